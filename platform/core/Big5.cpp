@@ -1,0 +1,57 @@
+#include "platform/core/Big5.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// Opens a converter, preferring code page 950 (Big5 with the Microsoft extensions) over plain Big5.
+iconv_t OpenConverter(const char* to, const char* fromPreferred, const char* fromFallback) {
+    iconv_t cd = iconv_open(to, fromPreferred);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        cd = iconv_open(to, fromFallback);
+    return cd;
+}
+
+// Converts in, replacing each byte that cannot be converted by `replacement`.
+std::string Convert(iconv_t cd, const std::string& in, const std::string& replacement) {
+    std::string out;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return in;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buf[256];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, static_cast<size_t>(dst - buf));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (a sequence cut short at the end): skip one byte.
+            out += replacement;
+            ++src;
+            --srcLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    return out;
+}
+
+} // namespace
+
+std::string Big5ToUtf8(const std::string& big5) {
+    static iconv_t cd = OpenConverter("UTF-8", "CP950", "BIG5");
+    return Convert(cd, big5, "\xEF\xBF\xBD");
+}
+
+std::string Utf8ToBig5(const std::string& utf8) {
+    static iconv_t cd = iconv_open("CP950", "UTF-8");
+    return Convert(cd, utf8, "?");
+}

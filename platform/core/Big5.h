@@ -1,0 +1,11 @@
+#pragma once
+// Decoding of Big5 (code page 950) bytes for display. Catalogue texts stay bytes everywhere else.
+
+#include <string>
+
+// UTF-8 text of the Big5 bytes; a byte sequence that does not decode becomes U+FFFD, so nothing
+// is dropped silently. Plain ASCII passes through unchanged.
+std::string Big5ToUtf8(const std::string& big5);
+// The Big5 bytes of UTF-8 text; used for the program's own texts that must be compared or stored
+// as the catalogue stores them.
+std::string Utf8ToBig5(const std::string& utf8);

@@ -1,0 +1,43 @@
+#include "platform/core/Seams.h"
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+namespace platform {
+namespace {
+
+// A linear congruential generator with the constants of the classic C library rand(), taking
+// bits 16..30 of its state: 15-bit results, starting from seed 1.
+std::uint32_t g_randState = 1;
+std::function<int()> g_randSource;
+std::function<std::time_t()> g_clock;
+std::function<void(unsigned)> g_sleeper;
+
+} // namespace
+
+int Rand() {
+    if (g_randSource)
+        return g_randSource();
+    g_randState = g_randState * 214013u + 2531011u;
+    return static_cast<int>((g_randState >> 16) & 0x7fffu);
+}
+
+void ResetRand() { g_randState = 1; }
+
+void SetRandSource(std::function<int()> source) { g_randSource = std::move(source); }
+
+std::time_t Now() { return g_clock ? g_clock() : std::time(nullptr); }
+
+void SetClock(std::function<std::time_t()> clock) { g_clock = std::move(clock); }
+
+void Sleep(unsigned ms) {
+    if (g_sleeper)
+        g_sleeper(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SetSleeper(std::function<void(unsigned)> sleeper) { g_sleeper = std::move(sleeper); }
+
+} // namespace platform

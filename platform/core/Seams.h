@@ -1,0 +1,29 @@
+#pragma once
+// The three places where the program meets time and chance: the pseudo-random generator, the
+// clock and the pause. Each goes through a replaceable function so that tests can replay a random
+// sequence, set the time and run an animation without waiting.
+
+#include <ctime>
+#include <functional>
+
+namespace platform {
+
+// The next pseudo-random value, 0..32767. The generator is never seeded: every start of the
+// program produces the same sequence.
+int Rand();
+// Restarts the built-in generator from its initial state.
+void ResetRand();
+// Replaces the generator; an empty function restores the built-in one.
+void SetRandSource(std::function<int()> source);
+
+// The current time in whole seconds since the epoch.
+std::time_t Now();
+// Replaces the clock; an empty function restores the system clock.
+void SetClock(std::function<std::time_t()> clock);
+
+// Pauses the calling thread for ms milliseconds.
+void Sleep(unsigned ms);
+// Replaces the pause; an empty function restores the real one.
+void SetSleeper(std::function<void(unsigned)> sleeper);
+
+} // namespace platform

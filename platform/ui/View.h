@@ -1,0 +1,58 @@
+#pragma once
+// The base of a document view: a widget that owns a 32-bit surface of its client size standing
+// for the window's pixels. Drawing through GetDC() lands on that surface; outside a paint, what a
+// drawing operation touched is shown at once (a synchronous repaint of that rectangle), so drawing
+// done inside a blocking animation reaches the screen step by step. A paint event runs OnDraw into
+// the surface and then copies the surface to the screen.
+
+#include "platform/core/Geometry.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CmdTarget.h"
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+class QTimer;
+
+class CView : public QWidget, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CView(QWidget* parent = nullptr);
+    ~CView() override;
+
+    void GetClientRect(CRect* rect) const;
+    // A context drawing on the window's pixels, not clipped to any paint region.
+    std::unique_ptr<CDC> GetDC();
+    // Schedules a repaint of the whole view (the background is the surface, so erase changes
+    // nothing visible).
+    void Invalidate(bool erase = true);
+
+    // Window timers: OnTimer(id) runs every `ms` milliseconds until KillTimer(id).
+    void SetTimer(unsigned id, unsigned ms);
+    void KillTimer(unsigned id);
+
+    // The window's pixels (client size, Format_RGB32).
+    const QImage& SurfaceImage() const { return m_surface; }
+    QImage& SurfaceImage() { return m_surface; }
+
+    bool OnCmdMsg(unsigned, CCmdUI*) override { return false; }
+
+protected:
+    virtual void OnDraw(CDC* dc) = 0;
+    virtual void OnTimer(unsigned /*id*/) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class CWindowDC;
+    // Shows `rect` of the surface on the screen now, unless a paint is under way.
+    void Present(const QRect& rect);
+
+    QImage m_surface;
+    bool m_inPaint = false;
+    bool m_presenting = false;
+    std::map<unsigned, QTimer*> m_timers;
+};
