@@ -1,0 +1,87 @@
+#pragma once
+// The program's resource and command ids, and the status bar panes: the vocabulary every folder
+// shares.
+
+// Resources of the main frame: menu, toolbar, accelerators, icon and document string.
+constexpr unsigned IDR_MAINFRAME = 128;
+
+// Dialogs.
+constexpr unsigned IDD_ABOUTBOX = 100;
+constexpr unsigned IDD_REPORT = 134;
+constexpr unsigned IDD_SETTINGS = 135;
+
+// Bitmaps.
+constexpr unsigned IDB_TOOLBAR = 128;
+constexpr unsigned IDB_SPLASH = 143;
+constexpr unsigned IDB_RADIANT = 144;
+
+// The program's own commands.
+constexpr unsigned ID_ZOOM_IN = 32772;
+constexpr unsigned ID_ZOOM_OUT = 32773;
+constexpr unsigned ID_OBSERVE_START = 32774;
+constexpr unsigned ID_OBSERVE_END = 32776;
+constexpr unsigned ID_MOVE_UP = 32777;
+constexpr unsigned ID_MOVE_DOWN = 32780;
+constexpr unsigned ID_MOVE_LEFT = 32782;
+constexpr unsigned ID_MOVE_RIGHT = 32784;
+constexpr unsigned ID_LIMIT_UP = 32785;
+constexpr unsigned ID_LIMIT_DOWN = 32786;
+constexpr unsigned ID_REPORT = 32787;
+constexpr unsigned ID_SHOW_STARNAMES = 32789;
+constexpr unsigned ID_SETTINGS = 32790;
+constexpr unsigned ID_SHOW_CONNAMES = 32792;
+constexpr unsigned ID_SHOW_CONLINES = 32793;
+constexpr unsigned ID_SHOW_RADIANT = 32794;
+
+// Standard commands.
+constexpr unsigned ID_FILE_NEW = 57600;
+constexpr unsigned ID_FILE_OPEN = 57601;
+constexpr unsigned ID_FILE_SAVE = 57603;
+constexpr unsigned ID_FILE_PRINT = 57607;
+constexpr unsigned ID_FILE_PRINT_DIRECT = 57608;
+constexpr unsigned ID_FILE_PRINT_PREVIEW = 57609;
+constexpr unsigned ID_EDIT_COPY = 57634;
+constexpr unsigned ID_EDIT_CUT = 57635;
+constexpr unsigned ID_EDIT_PASTE = 57637;
+constexpr unsigned ID_EDIT_UNDO = 57643;
+constexpr unsigned ID_APP_ABOUT = 57664;
+constexpr unsigned ID_APP_EXIT = 57665;
+constexpr unsigned ID_NEXT_PANE = 57680;
+constexpr unsigned ID_PREV_PANE = 57681;
+constexpr unsigned ID_VIEW_TOOLBAR = 59392;
+constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
+
+// Key indicator panes of the status bar.
+constexpr unsigned ID_INDICATOR_CAPS = 59137;
+constexpr unsigned ID_INDICATOR_NUM = 59138;
+constexpr unsigned ID_INDICATOR_SCRL = 59139;
+
+// Strings.
+constexpr unsigned AFX_IDS_APP_TITLE = 57344;
+constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
+
+// Controls.
+constexpr unsigned IDC_STATUS_BAR = 101;
+constexpr unsigned AFX_IDW_TOOLBAR = 59392;
+constexpr unsigned IDOK = 1;
+constexpr unsigned IDCANCEL = 2;
+constexpr unsigned IDC_REPORT_LIST = 1025;
+constexpr unsigned IDC_CENTER_HOURS = 1026;
+constexpr unsigned IDC_RADIUS = 1027;
+constexpr unsigned IDC_RADIANT_HOURS = 1028;
+constexpr unsigned IDC_RADIANT_DEGREES = 1029;
+constexpr unsigned IDC_FREQUENCY = 1030;
+constexpr unsigned IDC_CENTER_DEGREES = 1031;
+constexpr unsigned IDC_RADIANT_SOUTH = 1034;
+constexpr unsigned IDC_CENTER_SOUTH = 1035;
+constexpr unsigned IDC_CENTER_MINUTES = 1036;
+constexpr unsigned IDC_RADIANT_MINUTES = 1037;
+constexpr unsigned IDC_WEBPAGE = 1038;
+constexpr unsigned IDC_EMAIL = 1039;
+constexpr unsigned IDC_FAMOUS_SHOWERS = 1040;
+
+// Status bar panes.
+constexpr int PANE_CENTER = 1;
+constexpr int PANE_RADIUS = 2;
+constexpr int PANE_LIMIT = 3;
+constexpr int PANE_CLOCK = 4;
