@@ -3,7 +3,7 @@
 
 #include "platform/core/CString.h"
 
-class CChartProjector;
+#include "sky/Projection.h"
 
 class CConLabel {
 public:
@@ -19,4 +19,7 @@ public:
     int m_x = 0;  // screen point of the anchor from the last projection pass
     int m_y = 0;
     CString m_name;
+
+private:
+    CDeclinationTrig m_decTrig; // for m_dec, kept across passes
 };

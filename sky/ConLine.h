@@ -1,7 +1,7 @@
 #pragma once
 // One straight segment of a constellation figure.
 
-class CChartProjector;
+#include "sky/Projection.h"
 
 class CConLine {
 public:
@@ -22,4 +22,8 @@ public:
     int m_y1 = 0;
     int m_x2 = 0;
     int m_y2 = 0;
+
+private:
+    CDeclinationTrig m_decTrig1; // for m_dec1, kept across passes
+    CDeclinationTrig m_decTrig2; // for m_dec2, kept across passes
 };

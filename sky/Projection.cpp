@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 CChartProjection::Outcome ClassifyDistance(double rho) {
     if (!(rho >= 0.0001)) // also true for NaN
@@ -21,14 +22,26 @@ int TruncateToInt(double v) {
     return static_cast<int>(v);
 }
 
+void CDeclinationTrig::Update(double delta) {
+    // Compared bit for bit, so that -0.0 and 0.0 (whose sines differ in sign) stay apart.
+    if (m_valid && std::memcmp(&m_delta, &delta, sizeof delta) == 0)
+        return;
+    m_valid = true;
+    m_delta = delta;
+    m_sin = std::sin(delta);
+    m_cos = std::cos(delta);
+}
+
 CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0)
     : m_alpha0(alpha0), m_sinDelta0(std::sin(delta0)), m_cosDelta0(std::cos(delta0)), m_scale(s),
       m_x0(x0), m_y0(y0) {}
 
 CChartProjection CChartProjector::Project(double alpha, double delta) const {
+    return Project(alpha, std::sin(delta), std::cos(delta));
+}
+
+CChartProjection CChartProjector::Project(double alpha, double sinDelta, double cosDelta) const {
     const double dAlpha = alpha - m_alpha0;
-    const double sinDelta = std::sin(delta);
-    const double cosDelta = std::cos(delta);
     const double cosDAlpha = std::cos(dAlpha);
     // Cosine of the angular distance from the view centre, and the distance itself.
     const double c = m_sinDelta0 * sinDelta + m_cosDelta0 * cosDelta * cosDAlpha;
@@ -45,8 +58,9 @@ CChartProjection CChartProjector::Project(double alpha, double delta) const {
     return {outcome, CPoint(TruncateToInt(x), TruncateToInt(y))};
 }
 
-CPoint CChartProjector::RecordPoint(double alpha, double delta) const {
-    return RecordChartPoint(Project(alpha, delta), m_x0, m_y0);
+CPoint CChartProjector::RecordPoint(double alpha, double delta, CDeclinationTrig& trig) const {
+    trig.Update(delta);
+    return RecordChartPoint(Project(alpha, trig.Sin(), trig.Cos()), m_x0, m_y0);
 }
 
 CChartProjection ProjectToChart(double alpha, double delta, double alpha0, double delta0, double s,

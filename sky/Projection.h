@@ -24,6 +24,24 @@ CChartProjection::Outcome ClassifyDistance(double rho);
 // scale produces, are clamped and a NaN gives 0, so the conversion is always defined.
 int TruncateToInt(double v);
 
+// The sine and cosine of a record's declination, kept with the declination they were computed
+// from. A catalogue position does not change between passes, so each pass can reuse them; they
+// are computed again whenever the declination is no longer the same number.
+class CDeclinationTrig {
+public:
+    // Brings the sine and cosine up to date for delta.
+    void Update(double delta);
+
+    double Sin() const { return m_sin; }
+    double Cos() const { return m_cos; }
+
+private:
+    bool m_valid = false;
+    double m_delta = 0.0;
+    double m_sin = 0.0;
+    double m_cos = 1.0;
+};
+
 // The view parameters of one projection pass, with the sine and cosine of the centre's
 // declination computed once: the pass projects every star with the same centre.
 class CChartProjector {
@@ -31,8 +49,11 @@ public:
     CChartProjector(double alpha0, double delta0, double s, int x0, int y0);
 
     CChartProjection Project(double alpha, double delta) const;
-    // The screen point a catalogue record keeps for (alpha, delta): see RecordChartPoint.
-    CPoint RecordPoint(double alpha, double delta) const;
+    // The same for a declination whose sine and cosine are already known.
+    CChartProjection Project(double alpha, double sinDelta, double cosDelta) const;
+    // The screen point a catalogue record keeps for (alpha, delta): see RecordChartPoint. The
+    // record's trig cache is brought up to date for delta and used.
+    CPoint RecordPoint(double alpha, double delta, CDeclinationTrig& trig) const;
 
 private:
     double m_alpha0;

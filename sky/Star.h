@@ -3,7 +3,7 @@
 
 #include "platform/core/CString.h"
 
-class CChartProjector;
+#include "sky/Projection.h"
 
 class CStar {
 public:
@@ -21,4 +21,7 @@ public:
     double m_mag;        // lower is brighter
     int m_x = 0;         // screen point from the last projection pass
     int m_y = 0;
+
+private:
+    CDeclinationTrig m_decTrig; // for m_dec, kept across passes
 };

@@ -120,4 +120,32 @@ TEST(RecordProject, EveryRecordStoresItsPointsForEachOutcome) {
     EXPECT_EQ(CPoint(regularLine.m_x2, regularLine.m_y2), CPoint(1970, 300));
 }
 
+TEST(RecordProject, MovedRecordsProjectFromTheirNewDeclination) {
+    // Records keep the sine and cosine of their declination between passes; a record whose
+    // declination is changed must land where a fresh record at the new position does.
+    CStar star("A", "", 0.1, 0.05, 1.0);
+    star.Project(0.0, 0.0, 1000.0, 400, 300);
+    star.m_dec = -0.05;
+    star.Project(0.0, 0.0, 1000.0, 400, 300);
+    EXPECT_EQ(CPoint(star.m_x, star.m_y), CPoint(300, 350));
+
+    CConLabel label(6000, 0, "L");
+    label.Project(0.0, 0.0, 1000.0, 400, 300);
+    label.m_dec = 0.05;
+    label.Project(0.0, 0.0, 1000.0, 400, 300);
+    CStar fresh("B", "", label.m_ra, 0.05, 1.0);
+    fresh.Project(0.0, 0.0, 1000.0, 400, 300);
+    EXPECT_EQ(CPoint(label.m_x, label.m_y), CPoint(fresh.m_x, fresh.m_y));
+
+    CConLine line(6000, 0, -6000, 0);
+    line.Project(0.0, 0.0, 1000.0, 400, 300);
+    line.m_dec1 = 0.05;
+    line.m_dec2 = -0.05;
+    line.Project(0.0, 0.0, 1000.0, 400, 300);
+    CStar end2("C", "", line.m_ra2, -0.05, 1.0);
+    end2.Project(0.0, 0.0, 1000.0, 400, 300);
+    EXPECT_EQ(CPoint(line.m_x1, line.m_y1), CPoint(label.m_x, label.m_y));
+    EXPECT_EQ(CPoint(line.m_x2, line.m_y2), CPoint(end2.m_x, end2.m_y));
+}
+
 } // namespace

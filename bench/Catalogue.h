@@ -1,0 +1,38 @@
+#pragma once
+// The shipped catalogue and the two views the benchmarks draw at a 1920 x 1080 client area.
+
+#include "platform/core/Geometry.h"
+#include "sky/VeskDoc.h"
+
+namespace bench {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+struct CBenchView {
+    double centerRA;
+    double centerDec;
+    double scale;
+    double limitMag;
+};
+
+// The program's start-up view.
+extern const CBenchView kDefaultView;
+// A field radius of 90 degrees about the same centre, with the highest limit the limit commands
+// reach, so that nearly every star of the catalogue lands on the chart and is drawn.
+extern const CBenchView kWideView;
+
+inline CRect Client() {
+    return CRect(0, 0, kWidth, kHeight);
+}
+
+// The directory of the shipped catalogue files.
+const char* DataDir();
+
+// The shipped catalogue, loaded once; aborts the run when it cannot be loaded.
+CVeskDoc& ShippedCatalogue();
+
+// Runs the projection pass of `view` over the client area on doc.
+void Project(CVeskDoc& doc, const CBenchView& view);
+
+} // namespace bench

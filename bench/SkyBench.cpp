@@ -1,0 +1,62 @@
+// The catalogue document: loading the three files, the projection pass and the nearest-star
+// search, all on the shipped catalogue.
+#include "Catalogue.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+void BM_LoadCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        CVeskDoc doc(std::vector<std::string>{bench::DataDir()});
+        if (doc.LoadError() || doc.m_starCount == 0) {
+            state.SkipWithError("the shipped catalogue did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(doc.m_starCount);
+    }
+}
+BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+void ProjectSky(benchmark::State& state, const bench::CBenchView& view) {
+    CVeskDoc& doc = bench::ShippedCatalogue();
+    for (auto _ : state) {
+        bench::Project(doc, view);
+        benchmark::ClobberMemory();
+    }
+    std::size_t inGrid = 0;
+    for (const auto& cell : doc.m_starGrid)
+        inGrid += cell.size();
+    state.counters["stars"] = static_cast<double>(doc.m_starCount);
+    state.counters["in_grid"] = static_cast<double>(inGrid);
+}
+BENCHMARK_CAPTURE(ProjectSky, default_view, bench::kDefaultView)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProjectSky, wide_view, bench::kWideView)->Unit(benchmark::kMicrosecond);
+
+void BM_FindNearestStar(benchmark::State& state) {
+    CVeskDoc& doc = bench::ShippedCatalogue();
+    bench::Project(doc, bench::kDefaultView);
+    // A fixed sequence of points of the client area, the same in every run.
+    constexpr std::size_t kPoints = 4096;
+    std::mt19937 random(20240601u);
+    std::uniform_int_distribution<int> px(0, bench::kWidth - 1);
+    std::uniform_int_distribution<int> py(0, bench::kHeight - 1);
+    std::vector<CPoint> points(kPoints);
+    for (CPoint& p : points)
+        p = CPoint(px(random), py(random));
+    const CRect client = bench::Client();
+    std::size_t i = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const CPoint& p = points[i++ % kPoints];
+        const CStar* star = doc.FindNearestStar(p.x, p.y, client);
+        found += star != nullptr;
+        benchmark::DoNotOptimize(star);
+    }
+    state.counters["found"] =
+        benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindNearestStar)->Unit(benchmark::kNanosecond);
+
+} // namespace
