@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVESK_WERROR=ON
 endif
 
-.PHONY: run test deps configure build clean format
+.PHONY: run test deps configure build clean format bench
 
 run: build
 	$(BUILD)/app/vesk
@@ -23,8 +23,20 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Release build of the benchmarks in its own folder; each runs repeatedly and reports medians.
+BENCH_BUILD ?= build-bench
+BENCH_REPETITIONS ?= 10
+BENCH_FLAGS ?=
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_BENCH=ON \
+		-DVESK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vesk_bench
+	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen bench/vesk_bench \
+		--benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
+		$(BENCH_FLAGS)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)
