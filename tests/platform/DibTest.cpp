@@ -1,0 +1,228 @@
+// The bitmap reader: header fields, colour count, pixel order, and refusal of every kind of bad
+// data without reading outside it.
+#include "platform/gdi/Dib.h"
+#include "platform/gdi/GdiObjects.h"
+#include "support/PackedDib.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// 3 x 2, 4 bits per pixel, the full table of 16: rows 3 bytes wide, padded to 4.
+QByteArray SmallFourBit() {
+    return MakePackedDib(4, 0, Classic16(), {{1, 2, 3}, {9, 10, 15}});
+}
+
+QImage Decode(const QByteArray& dib) {
+    DibInfo info;
+    std::string error;
+    EXPECT_TRUE(ParsePackedDib(dib, &info, &error)) << error;
+    return DibToImage(dib, info, info.colors);
+}
+
+TEST(Dib, ReadsHeaderTableAndBottomUpRows) {
+    const QByteArray dib = SmallFourBit();
+    DibInfo info;
+    std::string error;
+    ASSERT_TRUE(ParsePackedDib(dib, &info, &error)) << error;
+    EXPECT_EQ(info.headerSize, 40u);
+    EXPECT_EQ(info.width, 3);
+    EXPECT_EQ(info.height, 2);
+    EXPECT_EQ(info.bitCount, 4);
+    EXPECT_EQ(info.colorCount, 16);
+    EXPECT_EQ(info.bitsOffset, 40u + 16 * 4);
+    EXPECT_EQ(info.colors[11].rgbRed, 255);
+    EXPECT_EQ(info.colors[11].rgbBlue, 0);
+
+    const QImage image = DibToImage(dib, info, info.colors);
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    // The first row in the data is the bottom row of the picture.
+    EXPECT_EQ(image.pixel(0, 0), qRgb(128, 0, 0));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(128, 128, 0));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(2, 1), qRgb(255, 255, 255));
+}
+
+TEST(Dib, ColourCountFollowsColoursUsedThenBitDepth) {
+    struct Case {
+        int bits;
+        std::uint32_t colorsUsed;
+        int expected;
+    };
+    for (const Case& c : {Case{1, 0, 2}, Case{4, 0, 16}, Case{8, 0, 256}, Case{8, 20, 20},
+                          Case{4, 20, 20}, Case{24, 0, 0}, Case{24, 20, 20}, Case{32, 0, 0}}) {
+        const QByteArray dib = MakePackedDib(c.bits, c.colorsUsed,
+                                             std::vector<QRgb>(c.expected, qRgb(1, 2, 3)), {{0}});
+        DibInfo info;
+        std::string error;
+        ASSERT_TRUE(ParsePackedDib(dib, &info, &error)) << c.bits << " bits: " << error;
+        EXPECT_EQ(info.colorCount, c.expected) << c.bits << " bits, colours used " << c.colorsUsed;
+        EXPECT_EQ(info.colors.size(), static_cast<std::size_t>(c.expected));
+        EXPECT_EQ(info.bitsOffset, 40u + 4u * c.expected);
+    }
+}
+
+TEST(Dib, DecodesEveryDepth) {
+    // 1 bit, 9 pixels wide: two bytes of bits padded to four.
+    const QImage mono = Decode(
+        MakePackedDib(1, 0, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, {{1, 0, 0, 0, 0, 0, 0, 0, 1}}));
+    EXPECT_EQ(mono.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(mono.pixel(1, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(mono.pixel(8, 0), qRgb(255, 255, 255));
+
+    std::vector<QRgb> grey(256);
+    for (int i = 0; i < 256; ++i)
+        grey[i] = qRgb(i, i, 255 - i);
+    const QImage eight = Decode(MakePackedDib(8, 0, grey, {{7, 200}, {0, 255}}));
+    EXPECT_EQ(eight.pixel(1, 0), qRgb(200, 200, 55));
+    EXPECT_EQ(eight.pixel(1, 1), qRgb(255, 255, 0));
+
+    // 24 and 32 bits are stored blue, green, red.
+    for (int bits : {24, 32}) {
+        const QImage direct = Decode(
+            MakePackedDib(bits, 0, {}, {{qRgb(10, 20, 30), qRgb(40, 50, 60)}, {qRgb(1, 2, 3), 0}}));
+        EXPECT_EQ(direct.pixel(0, 0), qRgb(10, 20, 30)) << bits;
+        EXPECT_EQ(direct.pixel(1, 0), qRgb(40, 50, 60)) << bits;
+        EXPECT_EQ(direct.pixel(0, 1), qRgb(1, 2, 3)) << bits;
+    }
+}
+
+TEST(Dib, IndexBeyondTheColourTableIsBlack) {
+    // Two colours for 4 bits per pixel: index 5 has no entry.
+    const QImage image = Decode(MakePackedDib(4, 2, {qRgb(9, 9, 9), qRgb(200, 100, 50)}, {{1, 5}}));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(200, 100, 50));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
+}
+
+TEST(Dib, RefusesBadData) {
+    struct Patch {
+        int at;
+        std::uint32_t value;
+        int bytes; // 2 or 4
+    };
+    struct Case {
+        const char* what;
+        std::vector<Patch> patches;
+        int keep;           // bytes kept from the start; -1: all
+        const char* reason; // part of the error
+    };
+    const QByteArray valid = SmallFourBit();
+    const std::uint32_t size = static_cast<std::uint32_t>(valid.size());
+    const Case cases[] = {
+        {"truncated header", {}, 39, "shorter"},
+        {"header size below 40", {{0, 39, 4}}, -1, "smaller than 40"},
+        {"header size beyond the data", {{0, size + 1, 4}}, -1, "header runs past"},
+        {"header size at the top of the range", {{0, 0xFFFFFFFFu, 4}}, -1, "header runs past"},
+        {"colour table past the data", {{32, 250, 4}}, -1, "colour table"},
+        {"more than 256 colours", {{32, 257, 4}}, -1, "256 colours"},
+        {"colours used at the top of the range", {{32, 0xFFFFFFFFu, 4}}, -1, "256 colours"},
+        {"zero width", {{4, 0, 4}}, -1, "width or height"},
+        {"negative width", {{4, static_cast<std::uint32_t>(-3), 4}}, -1, "width or height"},
+        {"most negative width", {{4, 0x80000000u, 4}}, -1, "width or height"},
+        {"huge width", {{4, 16385, 4}}, -1, "width or height"},
+        {"zero height", {{8, 0, 4}}, -1, "width or height"},
+        {"negative height", {{8, static_cast<std::uint32_t>(-2), 4}}, -1, "width or height"},
+        {"huge height", {{8, 0x7FFFFFFFu, 4}}, -1, "width or height"},
+        {"too many pixels", {{4, 16384, 4}, {8, 16384, 4}}, -1, "width or height"},
+        {"0 bits per pixel", {{14, 0, 2}}, -1, "bits per pixel"},
+        {"2 bits per pixel", {{14, 2, 2}}, -1, "bits per pixel"},
+        {"16 bits per pixel", {{14, 16, 2}}, -1, "bits per pixel"},
+        {"run-length compression", {{16, 2, 4}}, -1, "compressed"},
+        {"bit-field compression", {{16, 3, 4}}, -1, "compressed"},
+        {"last byte of the rows missing", {}, static_cast<int>(size) - 1, "pixel rows"},
+        {"one row more than stored", {{8, 3, 4}}, -1, "pixel rows"},
+        {"wider than stored", {{4, 9, 4}}, -1, "pixel rows"},
+    };
+    for (const Case& c : cases) {
+        QByteArray dib = c.keep < 0 ? valid : valid.left(c.keep);
+        for (const Patch& p : c.patches) {
+            if (p.bytes == 2)
+                PutU16(dib, p.at, static_cast<std::uint16_t>(p.value));
+            else
+                PutU32(dib, p.at, p.value);
+        }
+        DibInfo info;
+        std::string error;
+        EXPECT_FALSE(ParsePackedDib(dib, &info, &error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(info.width, 0) << c.what << ": info changed on failure";
+    }
+}
+
+TEST(Dib, RefusesEveryTruncation) {
+    for (const QByteArray& valid :
+         {SmallFourBit(), MakePackedDib(24, 0, {}, {{1, 2, 3}, {4, 5, 6}})}) {
+        for (int n = 0; n < valid.size(); ++n) {
+            DibInfo info;
+            EXPECT_FALSE(ParsePackedDib(valid.left(n), &info, nullptr)) << n << " bytes";
+        }
+    }
+}
+
+TEST(Dib, ImageOfInfoThatDoesNotFitTheDataIsNull) {
+    const QByteArray dib = SmallFourBit();
+    DibInfo info;
+    ASSERT_TRUE(ParsePackedDib(dib, &info, nullptr));
+    DibInfo moved = info;
+    moved.bitsOffset = dib.size() - 4;
+    EXPECT_TRUE(DibToImage(dib, moved, info.colors).isNull());
+    DibInfo taller = info;
+    taller.height = 100;
+    EXPECT_TRUE(DibToImage(dib, taller, info.colors).isNull());
+    EXPECT_TRUE(DibToImage(QByteArray(), info, info.colors).isNull());
+}
+
+TEST(Dib, ProgramBitmapsLoadFromResources) {
+    struct Case {
+        unsigned id;
+        int width;
+        int height;
+        int bits;
+        int colors;
+    };
+    for (const Case& c :
+         {Case{128, 289, 17, 4, 16}, Case{143, 190, 177, 24, 0}, Case{144, 12, 12, 4, 16}}) {
+        const QByteArray dib = LoadBitmapResource(c.id);
+        DibInfo info;
+        std::string error;
+        ASSERT_TRUE(ParsePackedDib(dib, &info, &error)) << c.id << ": " << error;
+        EXPECT_EQ(info.width, c.width) << c.id;
+        EXPECT_EQ(info.height, c.height) << c.id;
+        EXPECT_EQ(info.bitCount, c.bits) << c.id;
+        EXPECT_EQ(info.colorCount, c.colors) << c.id;
+    }
+    EXPECT_TRUE(LoadBitmapResource(999).isEmpty());
+}
+
+TEST(Dib, RadiantMarkerIsYellowOnPureBlack) {
+    CBitmap marker;
+    ASSERT_TRUE(marker.LoadBitmap(144));
+    const QImage& image = marker.Image();
+    ASSERT_EQ(image.size(), QSize(12, 12));
+    // Exclusive-or with black leaves the chart as it is, so the surroundings must be exactly 0.
+    for (QPoint corner : {QPoint(0, 0), QPoint(11, 0), QPoint(0, 11), QPoint(11, 11)})
+        EXPECT_EQ(image.pixel(corner), qRgb(0, 0, 0));
+    int yellow = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            yellow += image.pixel(x, y) == qRgb(255, 255, 0);
+    EXPECT_GT(yellow, 12);
+    const QRgb core = image.pixel(6, 6);
+    EXPECT_TRUE(qRed(core) == qGreen(core) && qGreen(core) == qBlue(core) && qRed(core) > 0);
+}
+
+TEST(Dib, CBitmapLoadsTheToolbarStripAndRefusesMissingIds) {
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(128));
+    EXPECT_EQ(strip.Image().size(), QSize(289, 17));
+    // The button face around each picture is the light grey the toolbar replaces.
+    EXPECT_EQ(strip.Image().pixel(0, 0), qRgb(192, 192, 192));
+    EXPECT_EQ(strip.Image().pixel(288, 16), qRgb(192, 192, 192));
+
+    CBitmap missing;
+    EXPECT_FALSE(missing.LoadBitmap(999));
+    EXPECT_FALSE(missing.IsValid());
+}
+
+} // namespace
