@@ -149,14 +149,7 @@ void CVeskView::DrawSky() {
 
     CBrush black(kBlack);
     memDC.FillRect(m_clientRect, &black);
-    CPen* oldPen = memDC.SelectObject(&m_penStarWhite);
-    CBrush* oldBrush = memDC.SelectObject(&m_brushStarWhite);
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
-        for (const CStar* star : m_pDocument->m_starGrid[cell])
-            DrawStar(&memDC, *star);
-    }
-    memDC.SelectObject(oldPen);
-    memDC.SelectObject(oldBrush);
+    DrawStarField(&memDC);
 
     windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(oldBitmap);
@@ -165,6 +158,17 @@ void CVeskView::DrawSky() {
     DrawConstellations();
     if (m_showRadiant)
         XorRadiantMarker(windowDC.get());
+}
+
+void CVeskView::DrawStarField(CDC* dc) {
+    CPen* oldPen = dc->SelectObject(&m_penStarWhite);
+    CBrush* oldBrush = dc->SelectObject(&m_brushStarWhite);
+    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
+        for (const CStar* star : m_pDocument->m_starGrid[cell])
+            DrawStar(dc, *star);
+    }
+    dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
 }
 
 void CVeskView::DrawStar(CDC* dc, const CStar& star) {

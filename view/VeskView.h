@@ -36,6 +36,9 @@ public:
     // star field composed off screen and copied in one blit, then star names, constellations and
     // the radiant marker.
     void DrawSky();
+    // The star pass: every star of the screen grid, cell by cell in list order, drawn with the
+    // glyph of its class into dc (the off-screen star field).
+    void DrawStarField(CDC* dc);
     // Writes m_radiantPt for the current view and client rectangle.
     void ComputeRadiantPoint();
     void DrawStarNames();

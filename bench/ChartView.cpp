@@ -1,0 +1,36 @@
+#include "ChartView.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+CVeskView& ChartView() {
+    static CVeskView* chart = [] {
+        auto* view = new CVeskView(&ShippedCatalogue());
+        view->resize(kWidth, kHeight);
+        view->m_showStarNames = 1;
+        view->m_showConNames = 1;
+        view->m_showConLines = 1;
+        view->m_showRadiant = 1;
+        view->show();
+        QCoreApplication::processEvents();
+        if (view->width() != kWidth || view->height() != kHeight) {
+            std::fprintf(stderr, "the chart view is %d x %d, not %d x %d\n", view->width(),
+                         view->height(), kWidth, kHeight);
+            std::exit(1);
+        }
+        return view;
+    }();
+    return *chart;
+}
+
+void SetView(CVeskView& chart, const CBenchView& view) {
+    chart.m_centerRA = view.centerRA;
+    chart.m_centerDec = view.centerDec;
+    chart.m_scale = view.scale;
+    chart.m_limitMag = view.limitMag;
+}
+
+} // namespace bench
