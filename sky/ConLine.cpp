@@ -1,0 +1,22 @@
+#include "sky/ConLine.h"
+
+#include "sky/Projection.h"
+
+CConLine::CConLine(int ra1, int dec1, int ra2, int dec2)
+    : m_ra1(static_cast<double>(ra1) * K_MILLIHOURS),
+      m_dec1(static_cast<double>(dec1) * K_CENTIDEGREES),
+      m_ra2(static_cast<double>(ra2) * K_MILLIHOURS),
+      m_dec2(static_cast<double>(dec2) * K_CENTIDEGREES) {}
+
+void CConLine::Project(double alpha0, double delta0, double s, int x0, int y0) {
+    Project(CChartProjector(alpha0, delta0, s, x0, y0));
+}
+
+void CConLine::Project(const CChartProjector& projector) {
+    const CPoint p1 = projector.RecordPoint(m_ra1, m_dec1);
+    const CPoint p2 = projector.RecordPoint(m_ra2, m_dec2);
+    m_x1 = p1.x;
+    m_y1 = p1.y;
+    m_x2 = p2.x;
+    m_y2 = p2.y;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The chart projection: an azimuthal equidistant projection about the view centre, at a scale in
+// pixels per radian. East is to the left of the origin and north above it.
+
+#include "platform/core/Geometry.h"
+#include "sky/Units.h"
+
+// Where a sky position lands on the chart.
+struct CChartProjection {
+    enum class Outcome {
+        Centre,  // within 0.0001 rad of the view centre (or the distance is undefined)
+        FarSide, // more than 3.141 rad from the view centre
+        Regular, // projected to `point`
+    };
+    Outcome outcome;
+    CPoint point; // meaningful only for Regular
+};
+
+// The outcome for an angular distance rho from the view centre. A rho that is not a number
+// (rounding put its cosine outside -1..1) counts as the centre.
+CChartProjection::Outcome ClassifyDistance(double rho);
+
+// A double truncated toward zero to an int. Values beyond the int range, which only an absurd
+// scale produces, are clamped and a NaN gives 0, so the conversion is always defined.
+int TruncateToInt(double v);
+
+// The view parameters of one projection pass, with the sine and cosine of the centre's
+// declination computed once: the pass projects every star with the same centre.
+class CChartProjector {
+public:
+    CChartProjector(double alpha0, double delta0, double s, int x0, int y0);
+
+    CChartProjection Project(double alpha, double delta) const;
+    // The screen point a catalogue record keeps for (alpha, delta): see RecordChartPoint.
+    CPoint RecordPoint(double alpha, double delta) const;
+
+private:
+    double m_alpha0;
+    double m_sinDelta0;
+    double m_cosDelta0;
+    double m_scale;
+    int m_x0;
+    int m_y0;
+};
+
+// The projection of (alpha, delta) for the view centre (alpha0, delta0), scale s and screen
+// origin (x0, y0). No state, no side effects.
+CChartProjection ProjectToChart(double alpha, double delta, double alpha0, double delta0, double s,
+                                int x0, int y0);
+
+// The screen point a catalogue record (star, label, segment end) keeps for a projection: the
+// origin at the centre, the left edge at the origin's height on the far side.
+CPoint RecordChartPoint(const CChartProjection& p, int x0, int y0);
+
+// The screen point of the radiant marker: the origin at the centre, the top edge at the origin's
+// x on the far side.
+CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0);

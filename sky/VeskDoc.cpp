@@ -1,0 +1,190 @@
+#include "sky/VeskDoc.h"
+
+#include "sky/FieldReader.h"
+#include "sky/Units.h"
+
+#include <variant>
+
+namespace {
+
+// Longest words the files may hold, in bytes.
+constexpr std::size_t K_STAR_WORD_LIMIT = 7;
+constexpr std::size_t K_LABEL_WORD_LIMIT = 19;
+
+using Kind = CCatalogueError::Kind;
+
+// Reads the fields of one record after another, counting records, and keeps the first fault.
+// Once a field is missing or bad every further read fails, so a record is either read whole or
+// not at all.
+class CRecordReader {
+public:
+    explicit CRecordReader(const CCatalogueText& text) : m_fields(text.bytes), m_file(text.path) {}
+
+    bool AtEnd() { return m_fields.AtEnd(); }
+    void StartRecord() { ++m_record; }
+    int Record() const { return m_record; }
+
+    bool Word(std::size_t limit, CString& out) {
+        if (!NextField())
+            return false;
+        if (m_field.size() > limit)
+            return Fault(Kind::WordTooLong);
+        out = CString(m_field);
+        return true;
+    }
+
+    bool Integer(int& out) {
+        if (!NextField())
+            return false;
+        const std::optional<int> v = ParseInteger(m_field);
+        if (!v)
+            return Fault(Kind::BadNumber);
+        out = *v;
+        return true;
+    }
+
+    bool Real(double& out) {
+        if (!NextField())
+            return false;
+        const std::optional<double> v = ParseReal(m_field);
+        if (!v)
+            return Fault(Kind::BadNumber);
+        out = *v;
+        return true;
+    }
+
+    const std::optional<CCatalogueError>& Error() const { return m_error; }
+
+private:
+    // Notes a fault of the current field; returns false.
+    bool Fault(Kind kind) {
+        m_error = CCatalogueError{m_file, m_record, kind, std::string(m_field)};
+        return false;
+    }
+
+    bool NextField() {
+        if (m_error)
+            return false;
+        const std::optional<std::string_view> f = m_fields.Next();
+        if (!f)
+            return false;
+        m_field = *f;
+        return true;
+    }
+
+    CFieldReader m_fields;
+    std::string m_file;
+    int m_record = 0;
+    std::string_view m_field;
+    std::optional<CCatalogueError> m_error;
+};
+
+} // namespace
+
+CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs)
+    : m_stars(K_STAR_SLOTS), m_conLines(K_CONSTELLATIONS), m_starGrid(K_GRID_LISTS),
+      m_conLabels(K_CONSTELLATIONS), m_searchDirs(std::move(searchDirs)) {
+    if (LoadStars() && LoadConNames())
+        LoadConLines();
+}
+
+bool CVeskDoc::Fail(CCatalogueError error) {
+    m_loadError = std::move(error);
+    for (auto& star : m_stars)
+        star.reset();
+    m_starCount = 0;
+    for (auto& label : m_conLabels)
+        label.reset();
+    for (auto& list : m_conLines)
+        list.clear();
+    return false;
+}
+
+std::optional<CCatalogueText> CVeskDoc::ReadFile(const char* name, std::string& path) {
+    auto file = ReadCatalogueFile(name, m_searchDirs);
+    if (auto* error = std::get_if<CCatalogueError>(&file)) {
+        Fail(std::move(*error));
+        return std::nullopt;
+    }
+    CCatalogueText& text = std::get<CCatalogueText>(file);
+    path = text.path;
+    return std::move(text);
+}
+
+bool CVeskDoc::LoadStars() {
+    const std::optional<CCatalogueText> file = ReadFile("stars.dat", m_starsPath);
+    if (!file)
+        return false;
+    const CCatalogueText& text = *file;
+
+    CRecordReader in(text);
+    while (!in.AtEnd()) {
+        in.StartRecord();
+        CString name, suffix, extra;
+        double hours = 0, minutes = 0, degrees = 0, arcminutes = 0, mag = 0;
+        int sign = 0;
+        // A record cut short by the end of the file is not stored.
+        if (!(in.Word(K_STAR_WORD_LIMIT, name) && in.Word(K_STAR_WORD_LIMIT, suffix) &&
+              in.Word(K_STAR_WORD_LIMIT, extra) && in.Real(hours) && in.Real(minutes) &&
+              in.Real(degrees) && in.Real(arcminutes) && in.Integer(sign) && in.Real(mag)))
+            break;
+        if (m_starCount + 1 >= K_STAR_SLOTS)
+            return Fail(CCatalogueError{text.path, in.Record(), Kind::TooManyStars, {}});
+        // A suffix of exactly "0" means the name has none; "-" with no suffix marks a star
+        // without a name.
+        if (suffix != "0")
+            name += suffix;
+        const double ra = hours * K_STAR_HOURS + minutes * K_STAR_MINUTES;
+        const double dec = ((degrees + arcminutes * K_ARCMINUTES) * sign) * K_DEGREES;
+        m_stars[++m_starCount] = std::make_unique<CStar>(name, extra, ra, dec, mag);
+    }
+    if (in.Error())
+        return Fail(*in.Error());
+    return true;
+}
+
+bool CVeskDoc::LoadConNames() {
+    const std::optional<CCatalogueText> file = ReadFile("cnames.dat", m_conNamesPath);
+    if (!file)
+        return false;
+    const CCatalogueText& text = *file;
+
+    // Exactly one label per constellation, in file order; whatever follows is not read.
+    CRecordReader in(text);
+    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+        in.StartRecord();
+        int ra = 0, dec = 0;
+        CString name;
+        if (!(in.Integer(ra) && in.Integer(dec) && in.Word(K_LABEL_WORD_LIMIT, name))) {
+            if (in.Error())
+                return Fail(*in.Error());
+            return Fail(CCatalogueError{text.path, j, Kind::TooFewLabels, {}});
+        }
+        m_conLabels[j] = std::make_unique<CConLabel>(ra, dec, name);
+    }
+    return true;
+}
+
+bool CVeskDoc::LoadConLines() {
+    const std::optional<CCatalogueText> file = ReadFile("conlines.dat", m_conLinesPath);
+    if (!file)
+        return false;
+    const CCatalogueText& text = *file;
+
+    CRecordReader in(text);
+    while (!in.AtEnd()) {
+        in.StartRecord();
+        int constellation = 0, ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;
+        // A record cut short by the end of the file is not stored.
+        if (!(in.Integer(constellation) && in.Integer(ra1) && in.Integer(dec1) && in.Integer(ra2) &&
+              in.Integer(dec2)))
+            break;
+        if (constellation < 0 || constellation >= K_CONSTELLATIONS)
+            return Fail(CCatalogueError{text.path, in.Record(), Kind::BadConstellation,
+                                        std::to_string(constellation)});
+        m_conLines[constellation].push_back(std::make_unique<CConLine>(ra1, dec1, ra2, dec2));
+    }
+    if (in.Error())
+        return Fail(*in.Error());
+    return true;
+}

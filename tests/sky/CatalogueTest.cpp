@@ -1,0 +1,331 @@
+#include "SkyTestSupport.h"
+
+#include "sky/FieldReader.h"
+#include "sky/Units.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Kind = CCatalogueError::Kind;
+using namespace std::string_literals;
+
+// Three stars, one record a line, the last line ending with a line break.
+const char kThreeStars[] = "Alp Ori HR2061 5 55.2 7 24 1 0.5\n"
+                           "- 0 x 6 45 16 43 -1 -1.46\n"
+                           "Bet 00 y 0 0 0 30 -1 2\n";
+
+struct LayoutCase {
+    const char* what;
+    std::string text;
+};
+
+TEST(LoadStars, RecordsAreToldApartOnlyByCountingFields) {
+    const LayoutCase layouts[] = {
+        {"one record a line", kThreeStars},
+        {"no final line break", std::string(kThreeStars, sizeof kThreeStars - 2)},
+        {"CRLF", "Alp Ori HR2061 5 55.2 7 24 1 0.5\r\n- 0 x 6 45 16 43 -1 -1.46\r\n"
+                 "Bet 00 y 0 0 0 30 -1 2\r\n"},
+        {"records over several lines", "Alp\nOri\tHR2061 5\n55.2 7\n\n24 1 0.5 -\n0 x 6 45\n"
+                                       "16 43 -1 -1.46 Bet 00\ny 0 0 0 30 -1 2"},
+        {"all on one line", "  Alp Ori HR2061 5 55.2 7 24 1 0.5 - 0 x 6 45 16 43 -1 -1.46 Bet "
+                            "00 y 0 0 0 30 -1 2  "},
+    };
+    for (const LayoutCase& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        CScratchDir dir;
+        WriteCatalogue(dir, layout.text);
+        CVeskDoc doc({dir.Data()});
+        ASSERT_FALSE(doc.LoadError());
+        ASSERT_EQ(doc.m_starCount, 3);
+        EXPECT_EQ(doc.m_stars[0], nullptr);
+        EXPECT_EQ(doc.m_stars[4], nullptr);
+        const CStar& a = *doc.m_stars[1];
+        EXPECT_EQ(a.m_name, "AlpOri"); // joined without a blank
+        EXPECT_EQ(a.m_extraName, "HR2061");
+        EXPECT_EQ(a.m_ra, 5 * 0.26179166666666664 + 55.2 * 0.004363194444444445);
+        EXPECT_EQ(a.m_dec, ((7 + 24 * 0.016666666666666666) * 1) * 0.017453333333333335);
+        EXPECT_EQ(a.m_mag, 0.5);
+        EXPECT_EQ(doc.m_stars[2]->m_name, "-"); // "- 0": a star without a name
+        EXPECT_EQ(doc.m_stars[2]->m_mag, -1.46);
+        EXPECT_EQ(doc.m_stars[3]->m_name, "Bet00"); // only a lone "0" adds nothing
+        EXPECT_EQ(doc.m_stars[3]->m_dec, -0.5 * 0.017453333333333335);
+    }
+}
+
+TEST(LoadStars, UnitsAreConvertedWithoutRangeChecks) {
+    CScratchDir dir;
+    WriteCatalogue(dir, "A 0 e 24 0 0 0 1 1\n"
+                        "B 0 e 0 0 95 0 -1 1\n"
+                        "C 0 e 1.5e1 .5 3. 0 1 +2\n");
+    CVeskDoc doc({dir.Data()});
+    ASSERT_EQ(doc.m_starCount, 3);
+    EXPECT_EQ(doc.m_stars[1]->m_name, "A");
+    EXPECT_EQ(doc.m_stars[1]->m_ra, 24 * K_STAR_HOURS); // about 6.283, not reduced
+    EXPECT_EQ(doc.m_stars[2]->m_dec, -95 * K_DEGREES);
+    EXPECT_EQ(doc.m_stars[3]->m_ra, 15 * K_STAR_HOURS + 0.5 * K_STAR_MINUTES);
+    EXPECT_EQ(doc.m_stars[3]->m_dec, 3 * K_DEGREES);
+    EXPECT_EQ(doc.m_stars[3]->m_mag, 2.0);
+}
+
+TEST(LoadStars, EmptyFileAndCutShortLastRecord) {
+    for (const char* text : {"", "\n  \r\n", "A 0 e 1 2 3 4 1 5\nB 0 e 1 2 3 4 1"}) {
+        SCOPED_TRACE(text);
+        CScratchDir dir;
+        WriteCatalogue(dir, text);
+        CVeskDoc doc({dir.Data()});
+        EXPECT_FALSE(doc.LoadError());
+        EXPECT_EQ(doc.m_starCount, text[0] == 'A' ? 1 : 0);
+        EXPECT_EQ(doc.m_stars[0], nullptr);
+        EXPECT_EQ(doc.m_stars[2], nullptr);
+        EXPECT_EQ(doc.m_conLabels[0], nullptr);
+        EXPECT_NE(doc.m_conLabels[89], nullptr);
+    }
+}
+
+TEST(LoadConNames, ReadsExactly89LabelsInFileOrder) {
+    CScratchDir dir;
+    // A label text of Big5 bytes stays bytes; whatever follows label 89 is not read, not even
+    // checked.
+    std::string labels = "6000 -4500 \xA5\xAA\xAE\x79\n";
+    for (int j = 2; j <= 89; ++j)
+        labels += std::to_string(j) + " " + std::to_string(-j) + " L" + std::to_string(j) + "\n";
+    labels += "bad record beyond the last label, a word far too long to be read\n";
+    WriteCatalogue(dir, "", "", labels);
+    CVeskDoc doc({dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    EXPECT_EQ(doc.m_conLabels[0], nullptr);
+    const CConLabel& first = *doc.m_conLabels[1];
+    EXPECT_EQ(first.m_ra, 6000 * 0.00026179999999999997);
+    EXPECT_EQ(first.m_dec, -4500 * 0.00017453333333333334);
+    EXPECT_EQ(first.m_name, "\xA5\xAA\xAE\x79");
+    for (int j = 2; j <= 89; ++j) {
+        ASSERT_NE(doc.m_conLabels[j], nullptr);
+        EXPECT_EQ(doc.m_conLabels[j]->m_name, CString("L" + std::to_string(j)));
+        EXPECT_EQ(doc.m_conLabels[j]->m_dec, -j * K_CENTIDEGREES);
+    }
+}
+
+TEST(LoadConLines, SegmentsGoToTheirConstellationsListInFileOrder) {
+    CScratchDir dir;
+    WriteCatalogue(dir, "", "5 1 2 3 4\n0 9 9 9 9\n89 6000 -4500 0 0\n5 10 20 30 40\n5 7 7");
+    CVeskDoc doc({dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    ASSERT_EQ(doc.m_conLines.size(), 90u);
+    ASSERT_EQ(doc.m_conLines[5].size(), 2u); // the cut-short last record is not stored
+    EXPECT_EQ(doc.m_conLines[5][0]->m_ra1, 1 * K_MILLIHOURS);
+    EXPECT_EQ(doc.m_conLines[5][0]->m_dec2, 4 * K_CENTIDEGREES);
+    EXPECT_EQ(doc.m_conLines[5][1]->m_ra2, 30 * K_MILLIHOURS);
+    ASSERT_EQ(doc.m_conLines[0].size(), 1u); // number 0 is kept in list 0
+    ASSERT_EQ(doc.m_conLines[89].size(), 1u);
+    EXPECT_EQ(doc.m_conLines[89][0]->m_dec1, -4500 * 0.00017453333333333334);
+    EXPECT_TRUE(doc.m_conLines[1].empty());
+}
+
+TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrder) {
+    CScratchDir dir;
+    const std::string second = dir.Data() + "/second";
+    std::filesystem::create_directory(second);
+    WriteCatalogue(dir, "Far 0 e 1 0 0 0 1 1\n");
+    dir.Write("stars.dat", "Near 0 e 1 0 0 0 1 1\n", dir.Cwd());
+    dir.Write("conlines.dat", "1 1 1 1 1\n", second);
+    std::filesystem::remove(std::filesystem::path(dir.Data()) / "conlines.dat");
+
+    CVeskDoc doc({"", "/nonexistent/vesk", second, dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    EXPECT_EQ(doc.m_stars[1]->m_name, "Near");
+    EXPECT_EQ(doc.m_starsPath, "stars.dat");
+    EXPECT_EQ(doc.m_conNamesPath, dir.Data() + "/cnames.dat");
+    EXPECT_EQ(doc.m_conLinesPath, second + "/conlines.dat");
+    EXPECT_EQ(doc.m_conLines[1].size(), 1u);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_stars[1]->m_name, "Near"); // New keeps the catalogue
+}
+
+struct BadCase {
+    const char* what;
+    std::string stars;
+    const char* lines;
+    std::string labels; // empty: a complete set
+    const char* file;
+    int record;
+    Kind kind;
+    const char* detail;
+};
+
+TEST(LoadCatalogue, BadInputStopsTheLoadAndSaysWhereAndWhy) {
+    const BadCase cases[] = {
+        {"real with junk", "A 0 e 1 2 3 4 1 5\nB 0 e 6x 2 3 4 1 5\n", "", "", "stars.dat", 2,
+         Kind::BadNumber, "6x"},
+        {"real as a word", "A 0 e 1 2 three 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
+         "three"},
+        {"infinity", "A 0 e 1 2 3 4 1 inf\n", "", "", "stars.dat", 1, Kind::BadNumber, "inf"},
+        {"hexadecimal", "A 0 e 0x1 2 3 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "0x1"},
+        {"real out of range", "A 0 e 1e999 2 3 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
+         "1e999"},
+        {"sign written as a real", "A 0 e 1 2 3 4 1.0 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
+         "1.0"},
+        {"bad field in a cut-short record", "A 0 e 1 2 x", "", "", "stars.dat", 1, Kind::BadNumber,
+         "x"},
+        {"star word of 8 bytes", "A 0 Betelgeu 1 2 3 4 1 5\n", "", "", "stars.dat", 1,
+         Kind::WordTooLong, "Betelgeu"},
+        {"label of 20 bytes", "", "", "1 2 12345678901234567890\n" + LabelRecords(88), "cnames.dat",
+         1, Kind::WordTooLong, "12345678901234567890"},
+        {"label integer with junk", "", "", LabelRecords(3) + "100 5o 3\n", "cnames.dat", 4,
+         Kind::BadNumber, "5o"},
+        {"label integer out of range", "", "", "2147483648 0 x\n", "cnames.dat", 1, Kind::BadNumber,
+         "2147483648"},
+        {"88 labels", "", "", LabelRecords(88), "cnames.dat", 89, Kind::TooFewLabels, ""},
+        {"no labels", "", "", " \n", "cnames.dat", 1, Kind::TooFewLabels, ""},
+        {"constellation 90", "", "1 1 1 1 1\n90 1 1 1 1\n", "", "conlines.dat", 2,
+         Kind::BadConstellation, "90"},
+        {"constellation -1", "", "-1 1 1 1 1\n", "", "conlines.dat", 1, Kind::BadConstellation,
+         "-1"},
+        {"segment field with junk", "", "1 1 1 1 1\n2 3 +-4 5 6\n", "", "conlines.dat", 2,
+         Kind::BadNumber, "+-4"},
+        {"NUL byte", "A 0 e 1 2 3 4 1 5\n\0B"s, "", "", "stars.dat", 0, Kind::NotText, ""},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CScratchDir dir;
+        WriteCatalogue(dir, c.stars, c.lines, c.labels);
+        CVeskDoc doc({dir.Data()});
+        ASSERT_TRUE(doc.LoadError());
+        const CCatalogueError& e = *doc.LoadError();
+        EXPECT_EQ(e.file, dir.Data() + "/" + c.file);
+        EXPECT_EQ(e.record, c.record);
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.detail, c.detail);
+        // Nothing half-loaded stays behind.
+        EXPECT_EQ(doc.m_starCount, 0);
+        EXPECT_EQ(doc.m_stars[1], nullptr);
+        EXPECT_EQ(doc.m_conLabels[1], nullptr);
+        EXPECT_TRUE(doc.m_conLines[1].empty());
+    }
+}
+
+TEST(LoadCatalogue, WordsAtTheirLimitsAreAccepted) {
+    CScratchDir dir;
+    WriteCatalogue(dir, "Alphaxy Betaxyz Gammaxy 1 2 3 4 1 5\n", "89 1 1 1 1\n",
+                   "1 2 1234567890123456789\n" + LabelRecords(88));
+    CVeskDoc doc({dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    EXPECT_EQ(doc.m_stars[1]->m_name, "AlphaxyBetaxyz");
+    EXPECT_EQ(doc.m_conLabels[1]->m_name, "1234567890123456789");
+}
+
+TEST(LoadCatalogue, AtMost5999Stars) {
+    std::string stars;
+    for (int i = 0; i < 5999; ++i)
+        stars += "S 0 e 1 2 3 4 1 5\n";
+    {
+        CScratchDir dir;
+        WriteCatalogue(dir, stars + "S 0 e 1 2 3"); // a cut-short 6000th record is not stored
+        CVeskDoc doc({dir.Data()});
+        ASSERT_FALSE(doc.LoadError());
+        EXPECT_EQ(doc.m_starCount, 5999);
+        EXPECT_NE(doc.m_stars[5999], nullptr);
+    }
+    CScratchDir dir;
+    WriteCatalogue(dir, stars + "S 0 e 1 2 3 4 1 5\n");
+    CVeskDoc doc({dir.Data()});
+    ASSERT_TRUE(doc.LoadError());
+    EXPECT_EQ(doc.LoadError()->kind, Kind::TooManyStars);
+    EXPECT_EQ(doc.LoadError()->record, 6000);
+    EXPECT_EQ(doc.m_starCount, 0);
+}
+
+TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
+    {
+        CScratchDir dir;
+        CVeskDoc doc({dir.Data(), "/nonexistent"});
+        ASSERT_TRUE(doc.LoadError());
+        EXPECT_EQ(doc.LoadError()->kind, Kind::Missing);
+        EXPECT_EQ(doc.LoadError()->file, "stars.dat");
+        EXPECT_EQ(doc.LoadError()->record, 0);
+        EXPECT_EQ(doc.LoadError()->detail,
+                  "stars.dat\n" + dir.Data() + "/stars.dat\n/nonexistent/stars.dat");
+    }
+    {
+        CScratchDir dir;
+        WriteCatalogue(dir, "A 0 e 1 2 3 4 1 5\n");
+        std::filesystem::remove(std::filesystem::path(dir.Data()) / "conlines.dat");
+        CVeskDoc doc({dir.Data()});
+        ASSERT_TRUE(doc.LoadError());
+        EXPECT_EQ(doc.LoadError()->kind, Kind::Missing);
+        EXPECT_EQ(doc.LoadError()->file, "conlines.dat");
+        EXPECT_EQ(doc.m_starCount, 0);
+    }
+    {
+        // A directory in place of the file is found but cannot be read; the copy further along
+        // the search is not used.
+        CScratchDir dir;
+        WriteCatalogue(dir, "A 0 e 1 2 3 4 1 5\n");
+        std::filesystem::create_directory(std::filesystem::path(dir.Cwd()) / "cnames.dat");
+        CVeskDoc doc({dir.Data()});
+        ASSERT_TRUE(doc.LoadError());
+        EXPECT_EQ(doc.LoadError()->kind, Kind::Unreadable);
+        EXPECT_EQ(doc.LoadError()->file, "cnames.dat");
+    }
+    {
+        CScratchDir dir;
+        WriteCatalogue(dir, std::string(K_MAX_CATALOGUE_BYTES + 1, ' '));
+        CVeskDoc doc({dir.Data()});
+        ASSERT_TRUE(doc.LoadError());
+        EXPECT_EQ(doc.LoadError()->kind, Kind::TooLarge);
+    }
+}
+
+TEST(FieldReader, NumbersMustFillTheWholeField) {
+    const struct {
+        const char* field;
+        bool ok;
+        double value;
+    } reals[] = {
+        {"12", true, 12},  {"-0.5", true, -0.5}, {"+3", true, 3},        {".5", true, 0.5},
+        {"3.", true, 3},   {"1e-3", true, 1e-3}, {"2E+2", true, 200},    {"007", true, 7},
+        {"", false, 0},    {"+", false, 0},      {"-", false, 0},        {".", false, 0},
+        {"1e", false, 0},  {"1.2.3", false, 0},  {"1,5", false, 0},      {"nan", false, 0},
+        {"+-1", false, 0}, {"--1", false, 0},    {"0x10", false, 0},     {"1e999", false, 0},
+        {"5 ", false, 0},  {"e5", false, 0},     {"infinity", false, 0},
+    };
+    for (const auto& c : reals) {
+        const std::optional<double> v = ParseReal(c.field);
+        EXPECT_EQ(v.has_value(), c.ok) << '"' << c.field << '"';
+        if (v && c.ok) {
+            EXPECT_EQ(*v, c.value) << c.field;
+        }
+    }
+    const struct {
+        const char* field;
+        std::optional<int> value;
+    } integers[] = {
+        {"1", 1},
+        {"-1", -1},
+        {"+17", 17},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"1.0", {}},
+        {"1e3", {}},
+        {"+-5", {}},
+        {"12a", {}},
+        {"", {}},
+        {"-", {}},
+        {"++1", {}},
+    };
+    for (const auto& c : integers)
+        EXPECT_EQ(ParseInteger(c.field), c.value) << '"' << c.field << '"';
+}
+
+TEST(FieldReader, SplitsOnEveryKindOfWhiteSpace) {
+    CFieldReader reader(" a\tbb\r\ncc\v\fd \xA5\xAA ");
+    std::vector<std::string> fields;
+    while (auto f = reader.Next())
+        fields.emplace_back(*f);
+    EXPECT_THAT(fields, testing::ElementsAre("a", "bb", "cc", "d", "\xA5\xAA"));
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+} // namespace
