@@ -17,9 +17,14 @@ public:
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
-    // Makes this a memory context: it draws into the bitmap selected into it.
+    // Makes this a memory context: it draws into the bitmap selected into it (nothing until one
+    // is selected).
     bool CreateCompatibleDC(CDC* reference);
 
+    // Each returns the object selected before. Null selects the default again (black 1-pixel pen,
+    // white brush, the default font, no bitmap). Bitmaps go only into memory contexts; they are
+    // converted to opaque 32-bit pixels when selected. A pen or brush that is not valid draws
+    // nothing of its part.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
@@ -29,14 +34,23 @@ public:
     COLORREF SetTextColor(COLORREF color);
     int SetBkMode(int mode);
 
+    // Sets one pixel whatever the raster operation; CLR_INVALID off the surface.
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
     CPoint MoveTo(int x, int y);
+    // Draws from the current position to (x, y), leaving out (x, y), and moves there. Pens of
+    // width 1 to 3; R2_COPYPEN or R2_XORPEN.
     bool LineTo(int x, int y);
+    // Outline with the pen, inside with the brush, the box's right and bottom edges left out;
+    // honours the raster operation like lines.
     bool Ellipse(int left, int top, int right, int bottom);
+    // Fills left..right-1 by top..bottom-1 with the brush's colour.
     void FillRect(const CRect& rect, CBrush* brush);
+    // SRCCOPY or SRCINVERT (destination XOR source), clipped to both surfaces.
     bool BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int srcY,
                 std::uint32_t rop);
+    // Big5 text with its top-left corner at (x, y), in the text colour, on a white box unless the
+    // background mode is TRANSPARENT.
     bool TextOut(int x, int y, const CString& big5Text);
 
     // The surface drawn into: the selected bitmap of a memory context, the window's pixels of a
@@ -48,9 +62,12 @@ protected:
     virtual void Touched(const QRect& /*rect*/) {}
 
 private:
-    CPen* m_pen;       // the default pen: black, one pixel
-    CBrush* m_brush;   // the default brush: white
-    CFont* m_font;     // null: the default font
+    // Passes a non-empty changed rectangle on to Touched.
+    void Done(const QRect& changed);
+
+    CPen* m_pen;     // the default pen: black, one pixel
+    CBrush* m_brush; // the default brush: white
+    CFont* m_font;   // null: the default font
     CBitmap* m_bitmap = nullptr;
     bool m_isMemory = false;
     int m_rop = R2_COPYPEN;

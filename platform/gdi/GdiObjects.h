@@ -13,6 +13,8 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr int GetRValue(COLORREF c) { return c & 0xff; }
 constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xff; }
 constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xff; }
+// What GetPixel and SetPixel return for a point off the surface.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Pen styles. A geometric pen is drawn like a solid one here.
 constexpr int PS_SOLID = 0;

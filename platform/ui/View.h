@@ -50,9 +50,12 @@ private:
     friend class CWindowDC;
     // Shows `rect` of the surface on the screen now, unless a paint is under way.
     void Present(const QRect& rect);
+    // The surface, first made a new black one if the client size changed.
+    QImage& FittedSurface();
 
     QImage m_surface;
     bool m_inPaint = false;
     bool m_presenting = false;
+    QRect m_presentRect; // what the synchronous repaint under way was asked to show
     std::map<unsigned, QTimer*> m_timers;
 };

@@ -1,0 +1,223 @@
+#include "platform/gdi/CDC.h"
+
+#include "platform/core/Big5.h"
+#include "platform/gdi/FontFaces.h"
+#include "platform/gdi/Raster.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The objects a fresh context starts with, shared by all contexts like the system's stock objects.
+CPen* StockPen() {
+    static CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    return &pen;
+}
+
+CBrush* StockBrush() {
+    static CBrush brush(RGB(255, 255, 255));
+    return &brush;
+}
+
+// The background of opaque text.
+constexpr COLORREF kTextBackground = RGB(255, 255, 255);
+
+template <class T> std::optional<COLORREF> ColorOf(const T* object) {
+    return object && object->IsValid() ? std::optional<COLORREF>(object->Color()) : std::nullopt;
+}
+
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+} // namespace
+
+CDC::CDC() : m_pen(StockPen()), m_brush(StockBrush()), m_font(nullptr) {}
+
+CDC::~CDC() = default;
+
+bool CDC::CreateCompatibleDC(CDC* /*reference*/) {
+    m_isMemory = true;
+    return true;
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* previous = m_pen;
+    m_pen = pen ? pen : StockPen();
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    CBrush* previous = m_brush;
+    m_brush = brush ? brush : StockBrush();
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* previous = m_font;
+    m_font = font;
+    return previous;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (!m_isMemory)
+        return nullptr;
+    // The raster works on opaque 32-bit pixels; a bitmap in any other layout is converted once.
+    if (bitmap && bitmap->IsValid() && bitmap->Image().format() != QImage::Format_RGB32)
+        bitmap->Image().convertTo(QImage::Format_RGB32);
+    CBitmap* previous = m_bitmap;
+    m_bitmap = bitmap;
+    return previous;
+}
+
+int CDC::SetROP2(int mode) {
+    int previous = m_rop;
+    m_rop = mode == R2_XORPEN ? R2_XORPEN : R2_COPYPEN;
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    COLORREF previous = m_textColor;
+    m_textColor = color;
+    return previous;
+}
+
+int CDC::SetBkMode(int mode) {
+    int previous = m_bkMode;
+    m_bkMode = mode == TRANSPARENT ? TRANSPARENT : OPAQUE;
+    return previous;
+}
+
+QImage* CDC::Surface() {
+    if (m_isMemory && m_bitmap && m_bitmap->IsValid())
+        return &m_bitmap->Image();
+    return nullptr;
+}
+
+void CDC::Done(const QRect& changed) {
+    if (!changed.isEmpty())
+        Touched(changed);
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+    // A pixel is set as given whatever the raster operation, as the framework does.
+    raster::PixelSink sink(Surface(), R2_COPYPEN);
+    sink.Pixel(x, y, color);
+    Done(sink.Touched());
+    return sink.Touched().isEmpty() ? CLR_INVALID : color;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    const QImage* surface = const_cast<CDC*>(this)->Surface();
+    if (!surface || surface->depth() != 32 || x < 0 || y < 0 || x >= surface->width() ||
+        y >= surface->height())
+        return CLR_INVALID;
+    return raster::FromPixel(reinterpret_cast<const std::uint32_t*>(surface->constScanLine(y))[x]);
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    CPoint previous = m_pos;
+    m_pos = CPoint(x, y);
+    return previous;
+}
+
+bool CDC::LineTo(int x, int y) {
+    raster::PixelSink sink(Surface(), m_rop);
+    if (std::optional<COLORREF> color = ColorOf(m_pen))
+        raster::DrawLine(sink, m_pos.x, m_pos.y, x, y, m_pen->Width(), *color);
+    m_pos = CPoint(x, y);
+    Done(sink.Touched());
+    return true;
+}
+
+bool CDC::Ellipse(int left, int top, int right, int bottom) {
+    raster::PixelSink sink(Surface(), m_rop);
+    raster::DrawEllipse(sink, left, top, right, bottom, m_pen->Width(), ColorOf(m_pen),
+                        ColorOf(m_brush));
+    Done(sink.Touched());
+    return true;
+}
+
+void CDC::FillRect(const CRect& rect, CBrush* brush) {
+    const std::optional<COLORREF> color = ColorOf(brush);
+    if (!color)
+        return;
+    // Filling ignores the raster operation: the rectangle takes the brush's colour.
+    raster::PixelSink sink(Surface(), R2_COPYPEN);
+    const int top = std::max(rect.top, 0);
+    const int bottom = std::min(rect.bottom, sink.Height());
+    for (int y = top; y < bottom; ++y)
+        sink.Span(y, rect.left, std::int64_t{rect.right} - 1, *color);
+    Done(sink.Touched());
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int srcY,
+                 std::uint32_t rop) {
+    if (!source || (rop != SRCCOPY && rop != SRCINVERT))
+        return false;
+    QImage* dst = Surface();
+    const QImage* src = source->Surface();
+    if (!dst || !src || dst->depth() != 32 || src->depth() != 32)
+        return false;
+    // The destination columns that are on both surfaces, and likewise the rows.
+    const std::int64_t shiftX = std::int64_t{srcX} - x, shiftY = std::int64_t{srcY} - y;
+    const std::int64_t x0 = std::max<std::int64_t>({x, 0, -shiftX});
+    const std::int64_t y0 = std::max<std::int64_t>({y, 0, -shiftY});
+    const std::int64_t x1 =
+        std::min<std::int64_t>({std::int64_t{x} + width, dst->width(), src->width() - shiftX});
+    const std::int64_t y1 =
+        std::min<std::int64_t>({std::int64_t{y} + height, dst->height(), src->height() - shiftY});
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    // A copy within one surface reads from a snapshot, so overlapping areas come out right.
+    QImage snapshot;
+    if (src == dst) {
+        snapshot = src->copy();
+        src = &snapshot;
+    }
+    for (std::int64_t row = y0; row < y1; ++row) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(src->constScanLine(int(row + shiftY))) +
+            (x0 + shiftX);
+        auto* to = reinterpret_cast<std::uint32_t*>(dst->scanLine(int(row))) + x0;
+        for (std::int64_t i = 0; i < x1 - x0; ++i) {
+            if (rop == SRCCOPY)
+                to[i] = from[i] | 0xff000000u;
+            else
+                to[i] ^= from[i] & 0x00ffffffu;
+        }
+    }
+    Done(QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0)));
+    return true;
+}
+
+bool CDC::TextOut(int x, int y, const CString& big5Text) {
+    QImage* surface = Surface();
+    if (!surface || surface->isNull())
+        return false;
+    const QString text = QString::fromStdString(Big5ToUtf8(big5Text.bytes()));
+    const QFont font = m_font && m_font->IsValid() ? m_font->Font() : fontfaces::DefaultTextFont();
+    const QFontMetrics metrics(font);
+    // Text wholly off the surface is skipped before any rectangle is formed, so far-off points
+    // cannot overflow the painter's coordinates.
+    const std::int64_t advance = metrics.horizontalAdvance(text);
+    if (x >= surface->width() || y >= surface->height() || x + advance + metrics.height() < 0 ||
+        std::int64_t{y} + 2 * metrics.height() < 0)
+        return true;
+    const QRect cell(x, y, int(advance), metrics.height());
+    QPainter painter(surface);
+    painter.setFont(font);
+    if (m_bkMode == OPAQUE)
+        painter.fillRect(cell, ToQColor(kTextBackground));
+    painter.setPen(ToQColor(m_textColor));
+    painter.drawText(x, y + metrics.ascent(), text);
+    painter.end();
+    // Glyphs may reach past their advance (overhangs, accents): report their ink box as well.
+    const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+    Done((cell | ink).adjusted(-1, -1, 1, 1) & surface->rect());
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The pixel rules behind CDC: spans and pixels written straight into a 32-bit surface with a raster
+// operation, lines with the end point left out, and ellipses with the right and bottom edges of
+// their box left out. Everything is clipped to the surface; nothing is written out of bounds.
+
+#include "platform/gdi/GdiObjects.h"
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <optional>
+
+namespace raster {
+
+// The surface value (0xffRRGGBB) of a colour.
+constexpr std::uint32_t ToPixel(COLORREF c) {
+    return 0xff000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           static_cast<std::uint32_t>(GetBValue(c));
+}
+// The colour of a surface value.
+constexpr COLORREF FromPixel(std::uint32_t p) {
+    return RGB(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+               static_cast<int>(p & 0xff));
+}
+
+// Writes into one surface with one raster operation (R2_COPYPEN or R2_XORPEN) and remembers the
+// rectangle of everything written. A null or empty surface takes nothing.
+class PixelSink {
+public:
+    PixelSink(QImage* surface, int rop);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+
+    // Pixels x0..x1 (both included) of row y, clipped to the surface.
+    void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, COLORREF color);
+    // Pixels y0..y1 (both included) of column x, clipped to the surface.
+    void Column(std::int64_t x, std::int64_t y0, std::int64_t y1, COLORREF color);
+    void Pixel(std::int64_t x, std::int64_t y, COLORREF color) { Span(y, x, x, color); }
+
+    // Everything written so far; empty when nothing was.
+    const QRect& Touched() const { return m_touched; }
+
+private:
+    std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(m_surface->scanLine(y)); }
+    void Mark(int x0, int y0, int x1, int y1);
+
+    QImage* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_xor = false;
+    QRect m_touched;
+};
+
+// The line from (x1, y1) to (x2, y2) without its end point, drawn with a square pen of `width`
+// pixels (1 to 3; other widths are clamped into that range).
+void DrawLine(PixelSink& sink, int x1, int y1, int x2, int y2, int width, COLORREF color);
+
+// The ellipse inscribed in the box left..right-1 by top..bottom-1 (edges in either order): its
+// outline `penWidth` pixels thick in `pen`, its inside in `brush`; a missing colour leaves that
+// part untouched.
+void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
+                 std::optional<COLORREF> pen, std::optional<COLORREF> brush);
+
+} // namespace raster

@@ -1,0 +1,87 @@
+// Ellipses. The box left..right-1 by top..bottom-1 holds w x h pixels. The ellipse runs through
+// the centres of the box's outermost pixels: its semi-axes are (w - 1) / 2 and (h - 1) / 2 about
+// the centre of the box. A pixel belongs to the ellipse when, in its row, the ellipse's chord
+// reaches within half a pixel of the pixel's centre, or when in its column it does: each row and
+// each column lights the pixels nearest to the curve. That rule gives the small star glyphs
+// exactly (a 4 x 4 box is the square without its corners, a 3 x 3 box a plus sign) and round
+// shapes for larger boxes; a box one pixel high or wide is a plain run of pixels.
+//
+// The outline is every pixel of the ellipse with a pixel outside it (or outside the box) within
+// `penWidth` steps along rows and columns: for one pixel, the pixels with a neighbour outside.
+// The inside is the rest. Each pixel is written once, so exclusive-or twice restores it.
+
+#include "platform/gdi/Raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace raster {
+namespace {
+
+// The ellipse of a w x h box, tested in doubled coordinates about the box centre (u = 2 * column
+// - (w - 1), v = 2 * row - (h - 1)) so that every value is a whole number. The products are
+// exact in doubles for boxes up to 8192 pixels a side, far beyond any glyph.
+class EllipseShape {
+public:
+    EllipseShape(std::int64_t w, std::int64_t h)
+        : m_w(w), m_h(h), m_U(static_cast<double>(w - 1)), m_V(static_cast<double>(h - 1)) {}
+
+    bool Contains(std::int64_t col, std::int64_t row) const {
+        if (col < 0 || row < 0 || col >= m_w || row >= m_h)
+            return false;
+        const double u = static_cast<double>(std::llabs(2 * col - (m_w - 1)));
+        const double v = static_cast<double>(std::llabs(2 * row - (m_h - 1)));
+        return Near(u, v, m_U, m_V) || Near(v, u, m_V, m_U);
+    }
+
+private:
+    // Whether the chord at height v (semi-axes U and V, doubled) comes within one doubled unit of
+    // u: u - 1 <= U * sqrt(1 - v^2 / V^2), squared. A flat ellipse (V = 0) is its whole chord.
+    static bool Near(double u, double v, double U, double V) {
+        if (u <= 1)
+            return true;
+        return (u - 1) * (u - 1) * V * V <= U * U * (V * V - v * v);
+    }
+
+    std::int64_t m_w, m_h;
+    double m_U, m_V; // the doubled semi-axes
+};
+
+bool IsOutline(const EllipseShape& shape, std::int64_t col, std::int64_t row, int penWidth) {
+    for (int dy = -penWidth; dy <= penWidth; ++dy) {
+        const int reach = penWidth - std::abs(dy);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (!shape.Contains(col + dx, row + dy))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
+                 std::optional<COLORREF> pen, std::optional<COLORREF> brush) {
+    std::int64_t l = std::min(left, right), r = std::max(left, right);
+    std::int64_t t = std::min(top, bottom), b = std::max(top, bottom);
+    if (sink.IsEmpty() || l == r || t == b || (!pen && !brush))
+        return;
+    penWidth = std::clamp(penWidth, 1, 3);
+    const EllipseShape shape(r - l, b - t);
+    const std::int64_t y0 = std::max<std::int64_t>(t, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(b, sink.Height());
+    const std::int64_t x0 = std::max<std::int64_t>(l, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(r, sink.Width());
+    for (std::int64_t y = y0; y < y1; ++y) {
+        for (std::int64_t x = x0; x < x1; ++x) {
+            if (!shape.Contains(x - l, y - t))
+                continue;
+            const std::optional<COLORREF>& color =
+                IsOutline(shape, x - l, y - t, penWidth) ? pen : brush;
+            if (color)
+                sink.Pixel(x, y, *color);
+        }
+    }
+}
+
+} // namespace raster

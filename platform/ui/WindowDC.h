@@ -1,0 +1,20 @@
+#pragma once
+// A device context on a view's window pixels: it draws into the view's surface, and whatever a
+// drawing operation changed is presented at once (see CView::Present).
+
+#include "platform/gdi/CDC.h"
+
+class CView;
+
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(CView* view) : m_view(view) {}
+
+    QImage* Surface() override;
+
+protected:
+    void Touched(const QRect& rect) override;
+
+private:
+    CView* m_view;
+};

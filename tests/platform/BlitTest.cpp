@@ -1,0 +1,124 @@
+// Memory contexts, bitmaps, filling and block transfers.
+#include "SurfaceMask.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+TEST(MemoryDCTest, DrawsOnlyIntoASelectedBitmap) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_EQ(dc.Surface(), nullptr);
+    EXPECT_EQ(dc.SetPixel(0, 0, kWhite), CLR_INVALID);
+    dc.MoveTo(0, 0);
+    EXPECT_TRUE(dc.LineTo(5, 5)); // nothing to draw on, nothing happens
+
+    CBitmap first, second;
+    EXPECT_TRUE(first.CreateCompatibleBitmap(&dc, 3, 2));
+    EXPECT_TRUE(second.CreateCompatibleBitmap(&dc, 3, 2));
+    EXPECT_EQ(first.Image().pixel(2, 1), 0xff000000u);
+    EXPECT_EQ(dc.SelectObject(&first), nullptr);
+    dc.SetPixel(1, 1, kWhite);
+    EXPECT_EQ(dc.SelectObject(&second), &first);
+    EXPECT_EQ(dc.GetPixel(1, 1), RGB(0, 0, 0));
+    EXPECT_EQ(dc.SelectObject(static_cast<CBitmap*>(nullptr)), &second);
+    EXPECT_EQ(MaskOf(first.Image(), first.Image().rect()), (Mask{"...", ".W."}));
+
+    CBitmap none;
+    EXPECT_FALSE(none.CreateCompatibleBitmap(&dc, 0, 5));
+    EXPECT_FALSE(none.CreateCompatibleBitmap(&dc, 4, -1));
+    EXPECT_FALSE(none.IsValid());
+}
+
+TEST(MemoryDCTest, SelectingReturnsThePreviousObjects) {
+    CDC dc;
+    CPen pen(PS_SOLID, 2, kWhite);
+    CBrush brush(kWhite);
+    CPen* stockPen = dc.SelectObject(&pen);
+    ASSERT_NE(stockPen, nullptr);
+    EXPECT_EQ(stockPen->Width(), 1);
+    EXPECT_EQ(stockPen->Color(), RGB(0, 0, 0));
+    CBrush* stockBrush = dc.SelectObject(&brush);
+    ASSERT_NE(stockBrush, nullptr);
+    EXPECT_EQ(stockBrush->Color(), kWhite);
+    EXPECT_EQ(dc.SelectObject(stockPen), &pen);
+    EXPECT_EQ(dc.SelectObject(stockBrush), &brush);
+    // A plain context takes no bitmap.
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 2, 2);
+    EXPECT_EQ(dc.SelectObject(&bitmap), nullptr);
+    EXPECT_EQ(dc.Surface(), nullptr);
+}
+
+TEST(MemoryDCTest, BitmapsOfOtherLayoutsBecomeOpaque32Bit) {
+    QImage argb(2, 1, QImage::Format_ARGB32);
+    argb.setPixel(0, 0, 0x00112233u);
+    argb.setPixel(1, 0, 0xff445566u);
+    CBitmap bitmap;
+    bitmap.Attach(argb);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    EXPECT_EQ(bitmap.Image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(dc.GetPixel(1, 0), RGB(0x44, 0x55, 0x66));
+}
+
+TEST(FillRectTest, FillsAndClipsToTheSurface) {
+    MemoryDC mem(5, 4);
+    CBrush grey(RGB(175, 175, 175));
+    mem.dc.SetROP2(R2_XORPEN); // filling ignores it
+    mem.dc.FillRect(CRect(-3, -3, 2, 2), &grey);
+    mem.dc.FillRect(CRect(3, 2, 100000, 100000), &grey);
+    mem.dc.FillRect(CRect(4, 0, 2, 3), &grey); // right before left: empty
+    mem.dc.FillRect(CRect(INT_MIN, 3, INT_MAX, 4), &grey);
+    mem.dc.FillRect(CRect(0, 0, 5, 4), nullptr);
+    EXPECT_EQ(mem.Whole(), (Mask{"gg...", "gg...", "...gg", "ggggg"}));
+}
+
+// A 3 x 2 source of distinct colours.
+struct Source : MemoryDC {
+    Source() : MemoryDC(3, 2) {
+        dc.SetPixel(0, 0, RGB(255, 0, 0));
+        dc.SetPixel(1, 0, RGB(0, 255, 0));
+        dc.SetPixel(2, 0, RGB(0, 0, 255));
+        dc.SetPixel(0, 1, RGB(255, 255, 255));
+        dc.SetPixel(1, 1, RGB(175, 175, 175));
+        dc.SetPixel(2, 1, RGB(255, 255, 0));
+    }
+};
+const std::map<COLORREF, char> kLegend = {
+    {RGB(255, 0, 0), 'r'}, {RGB(0, 255, 0), 'n'}, {RGB(0, 0, 255), 'b'}, {RGB(255, 255, 0), 'y'}};
+
+TEST(BitBltTest, CopiesClippedToBothSurfaces) {
+    Source src;
+    MemoryDC dst(4, 3);
+    EXPECT_TRUE(dst.dc.BitBlt(-1, 2, 3, 2, &src.dc, 0, 0, SRCCOPY));  // left and bottom cut
+    EXPECT_TRUE(dst.dc.BitBlt(2, 0, 10, 10, &src.dc, 1, 0, SRCCOPY)); // source runs out
+    EXPECT_TRUE(dst.dc.BitBlt(0, 0, 2, 1, &src.dc, -1, 1, SRCCOPY));  // source starts before 0
+    EXPECT_EQ(dst.Whole(kLegend), (Mask{".Wnb", "..gy", "nb.."}));
+    EXPECT_FALSE(dst.dc.BitBlt(0, 0, 1, 1, nullptr, 0, 0, SRCCOPY));
+    EXPECT_FALSE(dst.dc.BitBlt(0, 0, 1, 1, &src.dc, 0, 0, 0x00EE0086));
+}
+
+TEST(BitBltTest, ExclusiveOrTwiceRestores) {
+    Source src;
+    MemoryDC dst(4, 3);
+    FillPattern(dst.bitmap.Image());
+    const QImage before = dst.Image().copy();
+    const COLORREF under = dst.dc.GetPixel(2, 2);
+    dst.dc.BitBlt(1, 1, 3, 2, &src.dc, 0, 0, SRCINVERT);
+    EXPECT_EQ(dst.dc.GetPixel(2, 2), under ^ RGB(175, 175, 175));
+    EXPECT_EQ(dst.Image().pixel(2, 2) >> 24, 0xffu);
+    dst.dc.BitBlt(1, 1, 3, 2, &src.dc, 0, 0, SRCINVERT);
+    EXPECT_EQ(dst.Image(), before);
+}
+
+TEST(BitBltTest, OverlappingCopyWithinOneSurface) {
+    Source src;
+    src.dc.BitBlt(1, 0, 2, 2, &src.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(src.Whole(kLegend), (Mask{"rrn", "WWg"}));
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The star glyphs of the chart, pixel for pixel, and the ellipse rule they come from.
+#include "SurfaceMask.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kGrey = RGB(175, 175, 175);
+
+struct GlyphCase {
+    const char* name;
+    COLORREF pen;
+    COLORREF brush;
+    int left, top, right, bottom; // relative to the star at (3, 3)
+    Mask mask;                    // the whole 7 x 7 surface
+};
+
+class GlyphTest : public ::testing::TestWithParam<GlyphCase> {};
+
+TEST_P(GlyphTest, LightsTheReferencePixels) {
+    const GlyphCase& c = GetParam();
+    MemoryDC mem(7, 7);
+    CPen pen(PS_SOLID, 1, c.pen);
+    CBrush brush(c.brush);
+    mem.dc.SelectObject(&pen);
+    mem.dc.SelectObject(&brush);
+    mem.dc.Ellipse(3 + c.left, 3 + c.top, 3 + c.right, 3 + c.bottom);
+    EXPECT_EQ(mem.Whole(), c.mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StarClasses, GlyphTest,
+    ::testing::Values(
+        GlyphCase{"class0",
+                  kWhite,
+                  kWhite,
+                  -2,
+                  -2,
+                  2,
+                  2,
+                  {".......", "..WW...", ".WWWW..", ".WWWW..", "..WW...", ".......", "......."}},
+        GlyphCase{"class1",
+                  kWhite,
+                  kWhite,
+                  -1,
+                  -1,
+                  2,
+                  2,
+                  {".......", ".......", "...W...", "..WWW..", "...W...", ".......", "......."}},
+        GlyphCase{"class2",
+                  kWhite,
+                  kGrey,
+                  -1,
+                  -1,
+                  2,
+                  2,
+                  {".......", ".......", "...W...", "..WgW..", "...W...", ".......", "......."}},
+        GlyphCase{"class3",
+                  kBlack,
+                  kWhite,
+                  -2,
+                  -2,
+                  2,
+                  2,
+                  {".......", ".......", "..WW...", "..WW...", ".......", ".......", "......."}},
+        GlyphCase{"class4",
+                  kBlack,
+                  kGrey,
+                  -2,
+                  -2,
+                  2,
+                  2,
+                  {".......", ".......", "..gg...", "..gg...", ".......", ".......", "......."}}),
+    [](const ::testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
+
+TEST(GlyphTest, FaintStarsAreSinglePixels) {
+    MemoryDC mem(3, 2);
+    EXPECT_EQ(mem.dc.SetPixel(1, 0, RGB(255, 255, 255)), RGB(255, 255, 255));
+    mem.dc.SetPixel(2, 1, RGB(150, 150, 150));
+    EXPECT_EQ(mem.Whole({{RGB(150, 150, 150), 'h'}}), (Mask{".W.", "..h"}));
+    EXPECT_EQ(mem.dc.GetPixel(2, 1), RGB(150, 150, 150));
+    EXPECT_EQ(mem.Image().pixel(2, 1), 0xff969696u);
+    // Off the surface nothing is written and nothing read.
+    EXPECT_EQ(mem.dc.SetPixel(3, 0, RGB(255, 255, 255)), CLR_INVALID);
+    EXPECT_EQ(mem.dc.SetPixel(-1, 0, RGB(255, 255, 255)), CLR_INVALID);
+    EXPECT_EQ(mem.dc.GetPixel(0, 2), CLR_INVALID);
+}
+
+TEST(GlyphTest, SetPixelIgnoresTheRasterOperation) {
+    MemoryDC mem(1, 1);
+    mem.dc.SetROP2(R2_XORPEN);
+    mem.dc.SetPixel(0, 0, RGB(10, 20, 30));
+    mem.dc.SetPixel(0, 0, RGB(10, 20, 30));
+    EXPECT_EQ(mem.dc.GetPixel(0, 0), RGB(10, 20, 30));
+}
+
+TEST(EllipseTest, FiveByFiveBoxIsASquareWithoutCorners) {
+    MemoryDC mem(6, 6);
+    CPen pen(PS_SOLID, 1, kWhite);
+    CBrush brush(kGrey);
+    mem.dc.SelectObject(&pen);
+    mem.dc.SelectObject(&brush);
+    mem.dc.Ellipse(0, 0, 5, 5);
+    EXPECT_EQ(mem.Whole(), (Mask{".WWW..", "WgggW.", "WgggW.", "WgggW.", ".WWW..", "......"}));
+}
+
+TEST(EllipseTest, EdgesInEitherOrderAndClippedAtTheSurface) {
+    MemoryDC a(4, 4), b(4, 4);
+    a.dc.Ellipse(3, 3, -1, -1);
+    b.dc.Ellipse(-1, -1, 3, 3);
+    EXPECT_EQ(a.Whole(), b.Whole());
+    // The default pen is black and the default brush white: only the inside shows, and the
+    // surface's edge does not make an outline of the pixels along it.
+    EXPECT_EQ(b.Whole(), (Mask{"WW..", "WW..", "....", "...."}));
+    MemoryDC huge(3, 3);
+    huge.dc.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+    EXPECT_EQ(huge.Whole(), (Mask{"WWW", "WWW", "WWW"}));
+}
+
+// For every box up to 12 x 12: the shape is mirror-symmetric, each row is one unbroken run,
+// it reaches all four sides of the box and nothing lies outside it.
+TEST(EllipseTest, EveryBoxGivesARoundSymmetricShape) {
+    for (int w = 1; w <= 12; ++w) {
+        for (int h = 1; h <= 12; ++h) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h);
+            MemoryDC mem(14, 14);
+            CPen pen(PS_SOLID, 1, kWhite);
+            CBrush brush(kWhite);
+            mem.dc.SelectObject(&pen);
+            mem.dc.SelectObject(&brush);
+            mem.dc.Ellipse(1, 1, 1 + w, 1 + h);
+            const Mask m = mem.Whole();
+            std::string top, left;
+            for (int y = 0; y < 14; ++y) {
+                const std::string& row = m[y];
+                const size_t first = row.find('W');
+                if (first != std::string::npos) {
+                    EXPECT_EQ(row.find('.', first), row.find_last_of('W') + 1) << row;
+                }
+                for (int x = 0; x < 14; ++x) {
+                    const bool inBox = x >= 1 && x < 1 + w && y >= 1 && y < 1 + h;
+                    if (!inBox) {
+                        EXPECT_EQ(row[x], '.');
+                    } else {
+                        EXPECT_EQ(row[x], row[w + 1 - x]);
+                        EXPECT_EQ(row[x], m[h + 1 - y][x]);
+                    }
+                }
+            }
+            EXPECT_NE(m[1].find('W'), std::string::npos);
+            EXPECT_NE(m[h].find('W'), std::string::npos);
+            bool leftReached = false, rightReached = false;
+            for (int y = 1; y <= h; ++y) {
+                leftReached |= m[y][1] == 'W';
+                rightReached |= m[y][w] == 'W';
+            }
+            EXPECT_TRUE(leftReached && rightReached);
+        }
+    }
+}
+
+// Outline and inside are disjoint and each pixel is written once: exclusive-or onto black gives
+// the same picture as copying, and a second exclusive-or restores the surface.
+TEST(EllipseTest, ExclusiveOrWritesEachPixelOnce) {
+    for (int penWidth : {1, 2, 3}) {
+        SCOPED_TRACE(penWidth);
+        CPen pen(PS_SOLID, penWidth, RGB(200, 100, 50));
+        CBrush brush(RGB(20, 40, 80));
+        MemoryDC copy(24, 20), once(24, 20), twice(24, 20);
+        FillPattern(twice.bitmap.Image());
+        const QImage before = twice.Image().copy();
+        for (MemoryDC* mem : {&copy, &once, &twice}) {
+            mem->dc.SelectObject(&pen);
+            mem->dc.SelectObject(&brush);
+            if (mem != &copy)
+                mem->dc.SetROP2(R2_XORPEN);
+            for (int pass = 0; pass < (mem == &twice ? 2 : 1); ++pass) {
+                mem->dc.Ellipse(2, 3, 19, 14);
+                mem->dc.Ellipse(-5, 10, 6, 30);
+            }
+        }
+        EXPECT_EQ(once.Image(), copy.Image());
+        EXPECT_EQ(twice.Image(), before);
+        EXPECT_EQ(copy.dc.GetPixel(10, 8), RGB(20, 40, 80));  // inside
+        EXPECT_EQ(copy.dc.GetPixel(2, 8), RGB(200, 100, 50)); // left edge
+    }
+}
+
+} // namespace

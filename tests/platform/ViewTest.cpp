@@ -1,0 +1,195 @@
+// The window surface of a view: drawing through GetDC reaches it and is shown at once outside a
+// paint; a paint draws into it and copies it to the screen without repainting again.
+#include "platform/ui/View.h"
+
+#include "platform/ui/CmdTarget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+class CountingView : public CView {
+public:
+    int draws = 0;
+    int paints = 0;
+    int depth = 0;
+    int deepest = 0;
+    std::vector<QRect> paintedRects;
+    std::vector<unsigned> ticks;
+    bool killOnTick = false;
+
+protected:
+    void OnDraw(CDC* dc) override {
+        ++draws;
+        CRect client;
+        GetClientRect(&client);
+        CBrush grey(RGB(175, 175, 175));
+        dc->FillRect(client, &grey);
+        // Drawing through another window context inside the paint must not start a repaint.
+        GetDC()->SetPixel(0, 0, kWhite);
+    }
+    void OnTimer(unsigned id) override {
+        ticks.push_back(id);
+        if (killOnTick)
+            KillTimer(id);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        deepest = std::max(deepest, ++depth);
+        paintedRects.push_back(event->rect());
+        CView::paintEvent(event);
+        --depth;
+    }
+};
+
+void Settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+struct ShownView : ::testing::Test {
+    CountingView view;
+    void SetUp() override {
+        view.resize(40, 30);
+        view.show();
+        Settle();
+    }
+};
+
+TEST_F(ShownView, PaintDrawsIntoTheSurfaceWithoutRecursing) {
+    ASSERT_GE(view.draws, 1);
+    view.paints = view.draws = 0;
+    view.repaint();
+    EXPECT_EQ(view.draws, 1);
+    EXPECT_EQ(view.paints, 1);
+    EXPECT_EQ(view.deepest, 1);
+    EXPECT_EQ(view.SurfaceImage().size(), QSize(40, 30));
+    EXPECT_EQ(view.SurfaceImage().pixel(10, 10), 0xffafafafu);
+    EXPECT_EQ(view.SurfaceImage().pixel(0, 0), 0xffffffffu);
+    // What reaches the screen is the surface.
+    EXPECT_EQ(view.grab().toImage().pixel(10, 10), 0xffafafafu);
+}
+
+TEST_F(ShownView, DrawingOutsideAPaintIsPresentedAtOnce) {
+    view.paints = view.draws = 0;
+    view.paintedRects.clear();
+    {
+        std::unique_ptr<CDC> dc = view.GetDC();
+        CPen pen(PS_SOLID, 1, kWhite);
+        dc->SelectObject(&pen);
+        dc->MoveTo(5, 20);
+        dc->LineTo(15, 20);
+        EXPECT_EQ(view.paints, 1); // synchronous, before any event is processed
+        dc->SetPixel(30, 3, RGB(1, 2, 3));
+        EXPECT_EQ(view.paints, 2);
+    }
+    EXPECT_EQ(view.draws, 0); // presenting copies the surface, it does not redraw
+    ASSERT_EQ(view.paintedRects.size(), 2u);
+    EXPECT_TRUE(view.paintedRects[0].contains(QRect(5, 20, 10, 1)));
+    EXPECT_TRUE(view.paintedRects[1].contains(QPoint(30, 3)));
+    EXPECT_EQ(view.SurfaceImage().pixel(14, 20), 0xffffffffu);
+    EXPECT_EQ(view.SurfaceImage().pixel(15, 20), 0xffafafafu);
+    EXPECT_EQ(view.SurfaceImage().pixel(30, 3), 0xff010203u);
+}
+
+TEST_F(ShownView, AnInvalidationWaitingDuringAPresentIsStillDrawn) {
+    view.draws = 0;
+    view.Invalidate();
+    view.GetDC()->SetPixel(3, 3, kWhite); // presents now; the invalidation is not lost
+    EXPECT_EQ(view.draws, 0);
+    Settle();
+    EXPECT_EQ(view.draws, 1);
+}
+
+TEST_F(ShownView, ResizingToNothingAndBackIsSafe) {
+    view.resize(0, 0);
+    Settle();
+    EXPECT_TRUE(view.SurfaceImage().isNull());
+    {
+        std::unique_ptr<CDC> dc = view.GetDC();
+        dc->MoveTo(-10, -10);
+        dc->LineTo(10, 10);
+        dc->Ellipse(0, 0, 5, 5);
+        dc->FillRect(CRect(0, 0, 5, 5), nullptr);
+        EXPECT_EQ(dc->GetPixel(0, 0), CLR_INVALID);
+    }
+    CRect client;
+    view.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 0, 0));
+    view.resize(20, 10);
+    Settle();
+    EXPECT_EQ(view.SurfaceImage().size(), QSize(20, 10));
+    view.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 20, 10));
+}
+
+TEST(HiddenView, DrawingBeforeTheFirstShowUsesTheClientSize) {
+    CountingView view;
+    view.resize(12, 8);
+    std::unique_ptr<CDC> dc = view.GetDC();
+    dc->SetPixel(11, 7, kWhite);
+    EXPECT_EQ(view.SurfaceImage().size(), QSize(12, 8));
+    EXPECT_EQ(view.SurfaceImage().pixel(11, 7), 0xffffffffu);
+    EXPECT_EQ(view.SurfaceImage().pixel(0, 0), 0xff000000u);
+    EXPECT_EQ(view.paints, 0);
+}
+
+// Waits (with a generous limit, not a timing goal) until the view has seen `count` ticks.
+bool WaitForTicks(const CountingView& view, size_t count) {
+    QElapsedTimer clock;
+    clock.start();
+    while (view.ticks.size() < count && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return view.ticks.size() >= count;
+}
+
+TEST(ViewTimer, TicksWithItsIdUntilKilled) {
+    CountingView view;
+    view.SetTimer(7, 1);
+    ASSERT_TRUE(WaitForTicks(view, 2));
+    EXPECT_EQ(view.ticks[0], 7u);
+    view.KillTimer(7);
+    const size_t seen = view.ticks.size();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(view.ticks.size(), seen);
+    view.KillTimer(7); // a second kill is harmless
+
+    view.killOnTick = true;
+    view.ticks.clear();
+    view.SetTimer(2, 1);
+    ASSERT_TRUE(WaitForTicks(view, 1));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(view.ticks, std::vector<unsigned>{2u});
+}
+
+TEST(CmdUITest, DrivesTheAction) {
+    QAction action(nullptr);
+    CCmdUI ui(32772, &action);
+    ui.Enable(false);
+    EXPECT_TRUE(ui.m_enableChanged);
+    EXPECT_FALSE(action.isEnabled());
+    ui.Enable();
+    EXPECT_TRUE(action.isEnabled());
+    ui.SetRadio(true);
+    EXPECT_TRUE(action.isCheckable());
+    EXPECT_TRUE(action.isChecked());
+    ui.SetCheck(false);
+    EXPECT_FALSE(action.isChecked());
+
+    CCmdUI detached(1);
+    detached.Enable(false);
+    detached.SetRadio();
+    detached.SetCheck();
+    EXPECT_TRUE(detached.m_enableChanged);
+}
+
+} // namespace
