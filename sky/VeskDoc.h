@@ -47,9 +47,8 @@ public:
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
-    // A random number for modulus n: the generator's next value plus the seconds and the day of
-    // the month of the current local time, modulo n. Never negative, also for a negative n
-    // (0..|n|-1). n must not be 0 (then the result is 0).
+    // A random number for modulus n: one RandomDraw (sky/RandomDraw.h). Never negative, also for
+    // a negative n (0..|n|-1). n must not be 0 (then the result is 0).
     int Random(int n);
 
     // Appends one meteor starting at a random pixel of client and pointing away from the

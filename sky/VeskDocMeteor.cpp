@@ -1,6 +1,6 @@
 // Random numbers and meteor generation.
-#include "platform/core/Seams.h"
 #include "sky/Projection.h"
+#include "sky/RandomDraw.h"
 #include "sky/VeskDoc.h"
 
 #include <cmath>
@@ -13,15 +13,7 @@ constexpr int K_START_DRAWS = 100;
 
 } // namespace
 
-int CVeskDoc::Random(int n) {
-    const int r = platform::Rand();
-    const std::tm local = CTime::GetCurrentTime().GetLocalTm();
-    const int v = r + local.tm_sec + local.tm_mday;
-    if (n == 0)
-        return 0;
-    // v is at least 1 and the remainder of a truncating division takes its sign.
-    return v % n;
-}
+int CVeskDoc::Random(int n) { return RandomDraw(n); }
 
 bool CVeskDoc::GenerateMeteor(CRect client, CPoint radiant, CTime time) {
     if (client.IsRectEmpty())

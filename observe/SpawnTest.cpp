@@ -1,0 +1,17 @@
+#include "observe/SpawnTest.h"
+
+#include "sky/RandomDraw.h"
+
+namespace {
+
+constexpr int kSpawnDividend = 550;
+
+} // namespace
+
+int SpawnModulus(int frequency) {
+    return kSpawnDividend / frequency;
+}
+
+bool MeteorDue(int n) {
+    return RandomDraw(n) == 0;
+}
