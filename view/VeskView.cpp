@@ -129,6 +129,8 @@ void CVeskView::OnDraw(CDC* dc) {
 }
 
 void CVeskView::RedrawChart(CDC* dc) {
+    // The chart reaches the screen finished, in one repaint.
+    CPresentBatch batch(this);
     GetClientRect(&m_clientRect);
     CBrush black(kBlack);
     dc->FillRect(m_clientRect, &black);
@@ -137,6 +139,7 @@ void CVeskView::RedrawChart(CDC* dc) {
 }
 
 void CVeskView::DrawSky() {
+    CPresentBatch batch(this);
     std::unique_ptr<CDC> windowDC = GetDC();
     GetClientRect(&m_clientRect);
 

@@ -57,6 +57,10 @@ QImage& CView::FittedSurface() {
 void CView::Present(const QRect& rect) {
     if (m_inPaint || m_presenting)
         return;
+    if (m_batchDepth > 0) {
+        m_batched |= rect;
+        return;
+    }
     m_presenting = true;
     m_presentRect = rect;
     repaint(rect);
@@ -85,4 +89,17 @@ void CView::paintEvent(QPaintEvent* event) {
 void CView::resizeEvent(QResizeEvent* event) {
     FittedSurface();
     QWidget::resizeEvent(event);
+}
+
+CPresentBatch::CPresentBatch(CView* view) : m_view(view) {
+    ++m_view->m_batchDepth;
+}
+
+CPresentBatch::~CPresentBatch() {
+    if (--m_view->m_batchDepth > 0)
+        return;
+    const QRect held = m_view->m_batched;
+    m_view->m_batched = QRect();
+    if (!held.isEmpty())
+        m_view->Present(held);
 }

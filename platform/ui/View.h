@@ -48,6 +48,7 @@ protected:
 
 private:
     friend class CWindowDC;
+    friend class CPresentBatch;
     // Shows `rect` of the surface on the screen now, unless a paint is under way.
     void Present(const QRect& rect);
     // The surface, first made a new black one if the client size changed.
@@ -56,6 +57,23 @@ private:
     QImage m_surface;
     bool m_inPaint = false;
     bool m_presenting = false;
-    QRect m_presentRect; // what the synchronous repaint under way was asked to show
+    QRect m_presentRect;  // what the synchronous repaint under way was asked to show
+    int m_batchDepth = 0; // open CPresentBatch scopes
+    QRect m_batched;      // what they have held back so far
     std::map<unsigned, QTimer*> m_timers;
+};
+
+// Holds back presenting while it lives: what window contexts of the view touch meanwhile is
+// collected and shown in one synchronous repaint when the outermost batch ends. A drawing made of
+// many steps (the chart redraw) uses it so the screen shows the finished picture at once rather
+// than repainting for every line and label. Batches nest.
+class CPresentBatch {
+public:
+    explicit CPresentBatch(CView* view);
+    ~CPresentBatch();
+    CPresentBatch(const CPresentBatch&) = delete;
+    CPresentBatch& operator=(const CPresentBatch&) = delete;
+
+private:
+    CView* m_view;
 };

@@ -99,6 +99,28 @@ TEST_F(ShownView, DrawingOutsideAPaintIsPresentedAtOnce) {
     EXPECT_EQ(view.SurfaceImage().pixel(30, 3), 0xff010203u);
 }
 
+TEST_F(ShownView, ABatchPresentsEverythingOnceWhenItEnds) {
+    view.paints = view.draws = 0;
+    view.paintedRects.clear();
+    {
+        CPresentBatch outer(&view);
+        std::unique_ptr<CDC> dc = view.GetDC();
+        dc->SetPixel(2, 3, kWhite);
+        {
+            CPresentBatch inner(&view);
+            dc->SetPixel(30, 25, kWhite);
+        }
+        EXPECT_EQ(view.paints, 0); // held back until the outermost batch ends
+        EXPECT_EQ(view.SurfaceImage().pixel(30, 25), 0xffffffffu);
+    }
+    EXPECT_EQ(view.draws, 0);
+    ASSERT_EQ(view.paintedRects.size(), 1u);
+    EXPECT_TRUE(view.paintedRects[0].contains(QRect(QPoint(2, 3), QPoint(30, 25))));
+    // After the batch, drawing is presented at once again.
+    view.GetDC()->SetPixel(5, 5, kWhite);
+    EXPECT_EQ(view.paints, 2);
+}
+
 TEST_F(ShownView, AnInvalidationWaitingDuringAPresentIsStillDrawn) {
     view.draws = 0;
     view.Invalidate();
