@@ -1,10 +1,9 @@
 #include "platform/gdi/CDC.h"
 
-#include "platform/core/Big5.h"
 #include "platform/gdi/FontFaces.h"
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/TextImage.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -199,25 +198,37 @@ bool CDC::TextOut(int x, int y, const CString& big5Text) {
     QImage* surface = Surface();
     if (!surface || surface->isNull())
         return false;
-    const QString text = QString::fromStdString(Big5ToUtf8(big5Text.bytes()));
-    const QFont font = m_font && m_font->IsValid() ? m_font->Font() : fontfaces::DefaultTextFont();
-    const QFontMetrics metrics(font);
+    static const QFont defaultFont = fontfaces::DefaultTextFont();
+    static const QString defaultKey = raster::FontKey(defaultFont);
+    const bool selected = m_font && m_font->IsValid();
+    const QFont& font = selected ? m_font->Font() : defaultFont;
+    const raster::TextImage& text =
+        raster::CachedText(font, selected ? m_font->Key() : defaultKey, big5Text.bytes());
     // Text wholly off the surface is skipped before any rectangle is formed, so far-off points
     // cannot overflow the painter's coordinates.
-    const std::int64_t advance = metrics.horizontalAdvance(text);
-    if (x >= surface->width() || y >= surface->height() || x + advance + metrics.height() < 0 ||
-        std::int64_t{y} + 2 * metrics.height() < 0)
+    const std::int64_t advance = text.advance;
+    if (x >= surface->width() || y >= surface->height() || x + advance + text.height < 0 ||
+        std::int64_t{y} + 2 * text.height < 0)
         return true;
-    const QRect cell(x, y, int(advance), metrics.height());
-    QPainter painter(surface);
-    painter.setFont(font);
-    if (m_bkMode == OPAQUE)
-        painter.fillRect(cell, ToQColor(kTextBackground));
-    painter.setPen(ToQColor(m_textColor));
-    painter.drawText(x, y + metrics.ascent(), text);
-    painter.end();
+    const QRect cell(x, y, text.advance, text.height);
+    if (text.exact) {
+        raster::PixelSink sink(surface, R2_COPYPEN);
+        if (m_bkMode == OPAQUE) {
+            for (int row = std::max(y, 0); row <= cell.bottom() && row < sink.Height(); ++row)
+                sink.Span(row, cell.left(), cell.right(), kTextBackground);
+        }
+        raster::StampText(sink, text, x, y, m_textColor);
+    } else {
+        QPainter painter(surface);
+        painter.setFont(font);
+        if (m_bkMode == OPAQUE)
+            painter.fillRect(cell, ToQColor(kTextBackground));
+        painter.setPen(ToQColor(m_textColor));
+        painter.drawText(x, y + text.ascent, text.text);
+        painter.end();
+    }
     // Glyphs may reach past their advance (overhangs, accents): report their ink box as well.
-    const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+    const QRect ink = text.ink.translated(x, y);
     Done((cell | ink).adjusted(-1, -1, 1, 1) & surface->rect());
     return true;
 }

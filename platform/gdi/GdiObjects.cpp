@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include "platform/gdi/FontFaces.h"
+#include "platform/gdi/TextImage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,6 +41,7 @@ bool CFont::CreateFont(int height, int /*width*/, int /*escapement*/, int /*orie
     font.setUnderline(underline != 0);
     font.setStrikeOut(strikeOut != 0);
     m_font = font;
+    m_key = raster::FontKey(font);
     m_valid = true;
     return true;
 }

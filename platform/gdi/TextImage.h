@@ -1,0 +1,45 @@
+#pragma once
+// Texts as the raster draws them, each decoded and laid out once per font. The chart draws the
+// same catalogue names on every redraw, so the work of decoding, shaping and measuring a text is
+// kept: the pixels it lights are found by drawing it once with Qt's text engine, and drawing it
+// again writes those pixels. The program's fonts are crisp (no antialiasing): a text then lights
+// the same pixels, in exactly the text colour, wherever it is drawn and whatever lies beneath.
+// A text for which the engine produced partly covered pixels is drawn by the engine every time.
+
+#include "platform/gdi/Raster.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace raster {
+
+struct TextImage {
+    // Pixels dx0..dx1 of row dy, counted from the text's top-left corner.
+    struct Run {
+        int dy;
+        int dx0;
+        int dx1;
+    };
+
+    QString text;    // the decoded text
+    int advance = 0; // width of the text's cell
+    int height = 0;  // height of the cell (the font's line height)
+    int ascent = 0;  // from the top of the cell to the baseline
+    QRect ink;       // the engine's ink box, from the top-left corner
+    bool exact = true;
+    std::vector<Run> runs; // meaningful when exact
+};
+
+// The text of big5 with font, from the cache. fontKey identifies the font (see FontKey).
+const TextImage& CachedText(const QFont& font, const QString& fontKey, const std::string& big5);
+
+// A key that tells fonts apart for the cache.
+QString FontKey(const QFont& font);
+
+// Draws a cached text with its top-left corner at (x, y) in color; exact texts only.
+void StampText(PixelSink& sink, const TextImage& text, int x, int y, COLORREF color);
+
+} // namespace raster
