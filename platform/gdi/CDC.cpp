@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,7 +67,8 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
     if (!m_isMemory)
         return nullptr;
     // The raster works on opaque 32-bit pixels; a bitmap in any other layout is converted once.
-    if (bitmap && bitmap->IsValid() && bitmap->Image().format() != QImage::Format_RGB32)
+    if (bitmap && bitmap->IsValid() &&
+        std::as_const(*bitmap).Image().format() != QImage::Format_RGB32)
         bitmap->Image().convertTo(QImage::Format_RGB32);
     CBitmap* previous = m_bitmap;
     m_bitmap = bitmap;
@@ -145,6 +147,15 @@ void CDC::FillRect(const CRect& rect, CBrush* brush) {
     const std::optional<COLORREF> color = ColorOf(brush);
     if (!color)
         return;
+    // A fresh bitmap is black already: filling the whole of it with black changes no pixel.
+    if (m_isMemory && m_bitmap && m_bitmap->IsAllBlack() && *color == RGB(0, 0, 0)) {
+        const QRect whole = std::as_const(*m_bitmap).Image().rect();
+        if (rect.left <= 0 && rect.top <= 0 && rect.right >= whole.width() &&
+            rect.bottom >= whole.height()) {
+            Done(whole);
+            return;
+        }
+    }
     // Filling ignores the raster operation: the rectangle takes the brush's colour.
     raster::PixelSink sink(Surface(), R2_COPYPEN);
     const int top = std::max(rect.top, 0);

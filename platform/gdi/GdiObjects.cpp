@@ -48,6 +48,7 @@ bool CFont::CreateFont(int height, int /*width*/, int /*escapement*/, int /*orie
 
 bool CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
     m_image = QImage();
+    m_black = false;
     if (width <= 0 || height <= 0)
         return false;
     QImage image(width, height, QImage::Format_RGB32);
@@ -55,5 +56,6 @@ bool CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
         return false;
     image.fill(0xff000000u);
     m_image = std::move(image);
+    m_black = true;
     return true;
 }

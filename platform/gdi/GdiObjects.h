@@ -105,12 +105,23 @@ public:
     bool CreateCompatibleBitmap(class CDC* dc, int width, int height);
     // Loads bitmap resource `id` (res/bitmaps/<id>.bmp); false when there is none or it is invalid.
     bool LoadBitmap(unsigned id);
-    void Attach(QImage image) { m_image = std::move(image); }
+    void Attach(QImage image) {
+        m_image = std::move(image);
+        m_black = false;
+    }
     void DeleteObject() { m_image = QImage(); }
     bool IsValid() const { return !m_image.isNull(); }
-    QImage& Image() { return m_image; }
+    // The pixels for writing: from then on they are no longer known to be of one colour.
+    QImage& Image() {
+        m_black = false;
+        return m_image;
+    }
     const QImage& Image() const { return m_image; }
+    // Whether every pixel is still the black that CreateCompatibleBitmap made, so that filling
+    // the bitmap with black again would change nothing.
+    bool IsAllBlack() const { return m_black && !m_image.isNull(); }
 
 private:
     QImage m_image;
+    bool m_black = false;
 };

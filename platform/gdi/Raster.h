@@ -41,17 +41,22 @@ public:
     void Pixel(std::int64_t x, std::int64_t y, COLORREF color) { Span(y, x, x, color); }
 
     // Everything written so far; empty when nothing was.
-    const QRect& Touched() const { return m_touched; }
+    QRect Touched() const;
 
 private:
-    std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(m_surface->scanLine(y)); }
+    std::uint32_t* Row(int y) { return m_bits + static_cast<std::ptrdiff_t>(y) * m_stride; }
     void Mark(int x0, int y0, int x1, int y1);
 
-    QImage* m_surface = nullptr;
+    std::uint32_t* m_bits = nullptr; // the surface's first row
+    std::ptrdiff_t m_stride = 0;     // pixels from one row to the next
     int m_width = 0;
     int m_height = 0;
     bool m_xor = false;
-    QRect m_touched;
+    // The box of everything written, both corners included; empty while left > right.
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = -1;
+    int m_bottom = -1;
 };
 
 // The line from (x1, y1) to (x2, y2) without its end point, drawn with a square pen of `width`

@@ -77,6 +77,27 @@ TEST(FillRectTest, FillsAndClipsToTheSurface) {
     EXPECT_EQ(mem.Whole(), (Mask{"gg...", "gg...", "...gg", "ggggg"}));
 }
 
+TEST(FillRectTest, BlackFillsClearWhateverWasDrawnIntoAFreshBitmap) {
+    // A fresh bitmap is known to be black until something draws into it, by any route.
+    CBrush black(RGB(0, 0, 0));
+    MemoryDC pixel(3, 2);
+    pixel.dc.SetPixel(1, 1, RGB(255, 255, 255));
+    pixel.dc.FillRect(CRect(0, 0, 3, 2), &black);
+    EXPECT_EQ(pixel.Whole(), (Mask{"...", "..."}));
+
+    MemoryDC direct(3, 2);
+    direct.bitmap.Image().setPixel(2, 0, 0xffffffffu);
+    direct.dc.FillRect(CRect(-1, -1, 10, 10), &black);
+    EXPECT_EQ(direct.Whole(), (Mask{"...", "..."}));
+
+    // Filled grey, then black again: every pixel black.
+    MemoryDC grey(3, 2);
+    CBrush greyBrush(RGB(175, 175, 175));
+    grey.dc.FillRect(CRect(0, 0, 3, 2), &greyBrush);
+    grey.dc.FillRect(CRect(0, 0, 3, 2), &black);
+    EXPECT_EQ(grey.Whole(), (Mask{"...", "..."}));
+}
+
 // A 3 x 2 source of distinct colours.
 struct Source : MemoryDC {
     Source() : MemoryDC(3, 2) {
