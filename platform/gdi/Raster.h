@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -35,7 +36,24 @@ public:
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
 
     // Pixels x0..x1 (both included) of row y, clipped to the surface.
-    void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, COLORREF color);
+    void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, COLORREF color) {
+        if (y < 0 || y >= m_height)
+            return;
+        x0 = std::max<std::int64_t>(x0, 0);
+        x1 = std::min<std::int64_t>(x1, m_width - 1);
+        if (x0 > x1)
+            return;
+        std::uint32_t* row = Row(static_cast<int>(y));
+        if (m_xor) {
+            // Exclusive-or on the colour bits only, so the surface stays opaque.
+            const std::uint32_t bits = ToPixel(color) & 0x00ffffffu;
+            for (std::int64_t x = x0; x <= x1; ++x)
+                row[x] ^= bits;
+        } else {
+            std::fill(row + x0, row + x1 + 1, ToPixel(color));
+        }
+        Mark(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
+    }
     // Pixels y0..y1 (both included) of column x, clipped to the surface.
     void Column(std::int64_t x, std::int64_t y0, std::int64_t y1, COLORREF color);
     void Pixel(std::int64_t x, std::int64_t y, COLORREF color) { Span(y, x, x, color); }
@@ -45,7 +63,19 @@ public:
 
 private:
     std::uint32_t* Row(int y) { return m_bits + static_cast<std::ptrdiff_t>(y) * m_stride; }
-    void Mark(int x0, int y0, int x1, int y1);
+    void Mark(int x0, int y0, int x1, int y1) {
+        if (m_left > m_right) {
+            m_left = x0;
+            m_top = y0;
+            m_right = x1;
+            m_bottom = y1;
+            return;
+        }
+        m_left = std::min(m_left, x0);
+        m_top = std::min(m_top, y0);
+        m_right = std::max(m_right, x1);
+        m_bottom = std::max(m_bottom, y1);
+    }
 
     std::uint32_t* m_bits = nullptr; // the surface's first row
     std::ptrdiff_t m_stride = 0;     // pixels from one row to the next

@@ -13,7 +13,10 @@
 #include "platform/gdi/Raster.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace raster {
 namespace {
@@ -58,6 +61,38 @@ bool IsOutline(const EllipseShape& shape, std::int64_t col, std::int64_t row, in
     return false;
 }
 
+// What each pixel of a box is: outside the ellipse, on its outline or inside it.
+enum class Part : std::uint8_t { Outside, Outline, Inside };
+
+Part PartOf(const EllipseShape& shape, std::int64_t col, std::int64_t row, int penWidth) {
+    if (!shape.Contains(col, row))
+        return Part::Outside;
+    return IsOutline(shape, col, row, penWidth) ? Part::Outline : Part::Inside;
+}
+
+// Boxes up to this many pixels a side have their parts worked out once and kept: the star
+// glyphs are drawn thousands of times per chart with the same few boxes and pens.
+constexpr int kKeptSide = 8;
+constexpr int kPenWidths = 3;
+
+struct PartMask {
+    Part parts[kKeptSide][kKeptSide]; // [row][column]
+};
+
+const PartMask& KeptMask(int w, int h, int penWidth) {
+    static std::array<std::unique_ptr<PartMask>, kKeptSide * kKeptSide * kPenWidths> masks;
+    std::unique_ptr<PartMask>& mask =
+        masks[((w - 1) * kKeptSide + (h - 1)) * kPenWidths + (penWidth - 1)];
+    if (!mask) {
+        mask = std::make_unique<PartMask>();
+        const EllipseShape shape(w, h);
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col)
+                mask->parts[row][col] = PartOf(shape, col, row, penWidth);
+    }
+    return *mask;
+}
+
 } // namespace
 
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
@@ -67,21 +102,28 @@ void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int 
     if (sink.IsEmpty() || l == r || t == b || (!pen && !brush))
         return;
     penWidth = std::clamp(penWidth, 1, 3);
-    const EllipseShape shape(r - l, b - t);
     const std::int64_t y0 = std::max<std::int64_t>(t, 0);
     const std::int64_t y1 = std::min<std::int64_t>(b, sink.Height());
     const std::int64_t x0 = std::max<std::int64_t>(l, 0);
     const std::int64_t x1 = std::min<std::int64_t>(r, sink.Width());
-    for (std::int64_t y = y0; y < y1; ++y) {
-        for (std::int64_t x = x0; x < x1; ++x) {
-            if (!shape.Contains(x - l, y - t))
-                continue;
-            const std::optional<COLORREF>& color =
-                IsOutline(shape, x - l, y - t, penWidth) ? pen : brush;
-            if (color)
-                sink.Pixel(x, y, *color);
-        }
+    const auto draw = [&](std::int64_t x, std::int64_t y, Part part) {
+        const std::optional<COLORREF>& color = part == Part::Outline  ? pen
+                                               : part == Part::Inside ? brush
+                                                                      : std::nullopt;
+        if (color)
+            sink.Pixel(x, y, *color);
+    };
+    if (r - l <= kKeptSide && b - t <= kKeptSide) {
+        const PartMask& mask = KeptMask(static_cast<int>(r - l), static_cast<int>(b - t), penWidth);
+        for (std::int64_t y = y0; y < y1; ++y)
+            for (std::int64_t x = x0; x < x1; ++x)
+                draw(x, y, mask.parts[y - t][x - l]);
+        return;
     }
+    const EllipseShape shape(r - l, b - t);
+    for (std::int64_t y = y0; y < y1; ++y)
+        for (std::int64_t x = x0; x < x1; ++x)
+            draw(x, y, PartOf(shape, x - l, y - t, penWidth));
 }
 
 } // namespace raster

@@ -119,6 +119,49 @@ TEST(EllipseTest, EdgesInEitherOrderAndClippedAtTheSurface) {
     EXPECT_EQ(huge.Whole(), (Mask{"WWW", "WWW", "WWW"}));
 }
 
+// Small boxes (the star glyphs' sizes and a little more) cut off by any edge of the surface
+// light exactly the visible part of the same box drawn whole, for every pen width.
+TEST(EllipseTest, BoxesCutOffAtAnEdgeKeepTheirVisiblePart) {
+    constexpr int kSide = 24;
+    constexpr int kAt = 8;
+    CPen pens[3] = {CPen(PS_SOLID, 1, kWhite), CPen(PS_SOLID, 2, kWhite),
+                    CPen(PS_SOLID, 3, kWhite)};
+    CBrush brush(kGrey);
+    for (int w = 1; w <= 10; ++w) {
+        for (int h = 1; h <= 10; ++h) {
+            for (CPen& pen : pens) {
+                MemoryDC whole(kSide, kSide);
+                whole.dc.SelectObject(&pen);
+                whole.dc.SelectObject(&brush);
+                whole.dc.Ellipse(kAt, kAt, kAt + w, kAt + h);
+                // Shifts that push the box over the left, top, right and bottom edges.
+                const QPoint shifts[] = {{-kAt - w / 2, 0},
+                                         {0, -kAt - h / 2},
+                                         {kSide - kAt - w / 2, 0},
+                                         {0, kSide - kAt - h / 2}};
+                for (const QPoint& d : shifts) {
+                    MemoryDC cut(kSide, kSide);
+                    cut.dc.SelectObject(&pen);
+                    cut.dc.SelectObject(&brush);
+                    cut.dc.Ellipse(kAt + d.x(), kAt + d.y(), kAt + d.x() + w, kAt + d.y() + h);
+                    for (int y = 0; y < kSide; ++y) {
+                        for (int x = 0; x < kSide; ++x) {
+                            const QPoint from(x - d.x(), y - d.y());
+                            const QRgb expected = cut.Image().rect().contains(from) &&
+                                                          whole.Image().rect().contains(from)
+                                                      ? whole.Image().pixel(from)
+                                                      : 0xff000000u;
+                            ASSERT_EQ(cut.Image().pixel(x, y), expected)
+                                << w << "x" << h << " pen " << pen.Width() << " shift " << d.x()
+                                << "," << d.y() << " at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // For every box up to 12 x 12: the shape is mirror-symmetric, each row is one unbroken run,
 // it reaches all four sides of the box and nothing lies outside it.
 TEST(EllipseTest, EveryBoxGivesARoundSymmetricShape) {
