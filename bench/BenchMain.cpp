@@ -17,26 +17,46 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    m_median[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
-            } else {
-                m_single[name] = run.GetAdjustedRealTime() * Scale(run.time_unit);
-            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            Figures& figures = median ? m_median[name] : m_single[name];
+            figures.time = run.GetAdjustedRealTime() * Scale(run.time_unit);
+            for (const auto& [counter, value] : run.counters)
+                figures.counters[counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The median of the named benchmark in nanoseconds, or its single run; 0 when it did not run.
+    // The median real time of the named benchmark in nanoseconds, or that of its single run; 0
+    // when it did not run.
     double Time(const std::string& name) const {
-        if (auto it = m_median.find(name); it != m_median.end())
-            return it->second;
-        if (auto it = m_single.find(name); it != m_single.end())
-            return it->second;
-        return 0.0;
+        const Figures* f = Find(name);
+        return f ? f->time : 0.0;
+    }
+    // The median of one of its counters, likewise.
+    double Counter(const std::string& name, const std::string& counter) const {
+        const Figures* f = Find(name);
+        if (!f)
+            return 0.0;
+        const auto it = f->counters.find(counter);
+        return it == f->counters.end() ? 0.0 : it->second;
     }
 
 private:
+    struct Figures {
+        double time = 0.0;
+        std::map<std::string, double> counters;
+    };
+
+    const Figures* Find(const std::string& name) const {
+        if (auto it = m_median.find(name); it != m_median.end())
+            return &it->second;
+        if (auto it = m_single.find(name); it != m_single.end())
+            return &it->second;
+        return nullptr;
+    }
+
     static double Scale(benchmark::TimeUnit unit) {
         switch (unit) {
         case benchmark::kSecond:
@@ -51,8 +71,8 @@ private:
         return 1.0;
     }
 
-    std::map<std::string, double> m_median;
-    std::map<std::string, double> m_single;
+    std::map<std::string, Figures> m_median;
+    std::map<std::string, Figures> m_single;
 };
 
 void PrintRatio(const CRatioReporter& reporter, const char* label, const std::string& top,
@@ -87,5 +107,8 @@ int main(int argc, char** argv) {
                "QPainterStarPass/default_view", "StarPass/default_view");
     PrintRatio(reporter, "QPainter star pass / our star pass, wide", "QPainterStarPass/wide_view",
                "StarPass/wide_view");
+    const double perStep = reporter.Counter("BM_AnimationStep", "per_step");
+    if (perStep > 0.0)
+        std::printf("%-44s %8.1f us\n", "one animation step (erase, draw, present)", perStep * 1e6);
     return 0;
 }
