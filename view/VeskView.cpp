@@ -1,5 +1,6 @@
 #include "view/VeskView.h"
 
+#include "platform/gdi/GlyphStamper.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/MessageBox.h"
@@ -165,17 +166,14 @@ void CVeskView::DrawSky() {
 }
 
 void CVeskView::DrawStarField(CDC* dc) {
-    CPen* oldPen = dc->SelectObject(&m_penStarWhite);
-    CBrush* oldBrush = dc->SelectObject(&m_brushStarWhite);
+    CGlyphStamper stamper(*dc);
     for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
         for (const CStar* star : m_pDocument->m_starGrid[cell])
-            DrawStar(dc, *star);
+            DrawStar(stamper, *star);
     }
-    dc->SelectObject(oldPen);
-    dc->SelectObject(oldBrush);
 }
 
-void CVeskView::DrawStar(CDC* dc, const CStar& star) {
+void CVeskView::DrawStar(CGlyphStamper& stamper, const CStar& star) {
     const int starClass = StarClass(star.m_mag);
     if (starClass >= kStarClassCount)
         return;
@@ -183,12 +181,11 @@ void CVeskView::DrawStar(CDC* dc, const CStar& star) {
     const int x = star.m_x;
     const int y = star.m_y;
     if (glyph.shape == CStarGlyph::Shape::Pixel) {
-        dc->SetPixel(x, y, glyph.pixelColor);
+        stamper.SetPixel(x, y, glyph.pixelColor);
         return;
     }
-    dc->SelectObject(PenOf(glyph.pen));
-    dc->SelectObject(BrushOf(glyph.brush));
-    dc->Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom);
+    stamper.Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
+                    *PenOf(glyph.pen), *BrushOf(glyph.brush));
 }
 
 CPen* CVeskView::PenOf(CStarGlyph::Pen pen) {

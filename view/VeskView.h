@@ -14,6 +14,7 @@
 #include "view/StarGlyph.h"
 
 class CCmdUI;
+class CGlyphStamper;
 class CMeteor;
 class CStar;
 class CVeskDoc;
@@ -130,7 +131,7 @@ private:
     bool RefusedWhileObserving(const char* message);
     // RedrawChart on a window device context.
     void RedrawWindow();
-    void DrawStar(CDC* dc, const CStar& star);
+    void DrawStar(CGlyphStamper& stamper, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);

@@ -62,6 +62,7 @@ protected:
     virtual void Touched(const QRect& /*rect*/) {}
 
 private:
+    friend class CGlyphStamper;
     // Passes a non-empty changed rectangle on to Touched.
     void Done(const QRect& changed);
 

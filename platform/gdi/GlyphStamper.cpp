@@ -1,0 +1,28 @@
+#include "platform/gdi/GlyphStamper.h"
+
+#include <optional>
+
+namespace {
+
+template <class T> std::optional<COLORREF> ColorOf(const T& object) {
+    return object.IsValid() ? std::optional<COLORREF>(object.Color()) : std::nullopt;
+}
+
+} // namespace
+
+CGlyphStamper::CGlyphStamper(CDC& dc)
+    : m_dc(dc), m_shapes(dc.Surface(), dc.m_rop), m_pixels(dc.Surface(), R2_COPYPEN) {}
+
+CGlyphStamper::~CGlyphStamper() {
+    m_dc.Done(m_shapes.Touched() | m_pixels.Touched());
+}
+
+void CGlyphStamper::Ellipse(int left, int top, int right, int bottom, const CPen& pen,
+                            const CBrush& brush) {
+    raster::DrawEllipse(m_shapes, left, top, right, bottom, pen.Width(), ColorOf(pen),
+                        ColorOf(brush));
+}
+
+void CGlyphStamper::SetPixel(int x, int y, COLORREF color) {
+    m_pixels.Pixel(x, y, color);
+}
