@@ -158,6 +158,8 @@ void CVeskView::DrawSky() {
 
     windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(oldBitmap);
+    // Done with: the window may now hold the field's pixels without sharing them.
+    field.DeleteObject();
 
     DrawStarNames();
     DrawConstellations();

@@ -183,6 +183,16 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int
         std::min<std::int64_t>({std::int64_t{y} + height, dst->height(), src->height() - shiftY});
     if (x0 >= x1 || y0 >= y1)
         return true;
+    // A copy of one whole surface onto another of the same size takes the source's pixels as
+    // they are: the destination shares them, copied only when either side is written again.
+    // (Both surfaces are opaque 32-bit pixels, so the copy below would change none of them.)
+    if (rop == SRCCOPY && src != dst && x0 == 0 && y0 == 0 && x1 == dst->width() &&
+        y1 == dst->height() && shiftX == 0 && shiftY == 0 && src->size() == dst->size() &&
+        src->format() == QImage::Format_RGB32 && dst->format() == QImage::Format_RGB32) {
+        *dst = *src;
+        Done(QRect(0, 0, dst->width(), dst->height()));
+        return true;
+    }
     // A copy within one surface reads from a snapshot, so overlapping areas come out right.
     QImage snapshot;
     if (src == dst) {

@@ -136,6 +136,21 @@ TEST(BitBltTest, ExclusiveOrTwiceRestores) {
     EXPECT_EQ(dst.Image(), before);
 }
 
+TEST(BitBltTest, AWholeSurfaceCopyStaysApartFromItsSource) {
+    Source src;
+    MemoryDC dst(3, 2);
+    FillPattern(dst.bitmap.Image());
+    EXPECT_TRUE(dst.dc.BitBlt(0, 0, 3, 2, &src.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.Whole(kLegend), (Mask{"rnb", "Wgy"}));
+    // Drawing on either side afterwards leaves the other as it was.
+    src.dc.SetPixel(0, 0, RGB(0, 0, 0));
+    dst.dc.SetPixel(2, 1, RGB(0, 0, 0));
+    EXPECT_EQ(src.Whole(kLegend), (Mask{".nb", "Wgy"}));
+    EXPECT_EQ(dst.Whole(kLegend), (Mask{"rnb", "Wg."}));
+    dst.bitmap.Image().setPixel(1, 0, 0xff000000u);
+    EXPECT_EQ(src.dc.GetPixel(1, 0), RGB(0, 255, 0));
+}
+
 TEST(BitBltTest, OverlappingCopyWithinOneSurface) {
     Source src;
     src.dc.BitBlt(1, 0, 2, 2, &src.dc, 0, 0, SRCCOPY);
