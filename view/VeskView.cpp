@@ -133,13 +133,22 @@ void CVeskView::RedrawChart(CDC* dc) {
     // The chart reaches the screen finished, in one repaint.
     CPresentBatch batch(this);
     GetClientRect(&m_clientRect);
-    CBrush black(kBlack);
-    dc->FillRect(m_clientRect, &black);
+    // On the window's own pixels the clear is left to the render: the star field it copies over
+    // the whole client area covers it before anything is shown.
+    const bool windowUncleared = dc->Surface() == &SurfaceImage();
+    if (!windowUncleared) {
+        CBrush black(kBlack);
+        dc->FillRect(m_clientRect, &black);
+    }
     m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
-    DrawSky();
+    RenderSky(windowUncleared);
 }
 
 void CVeskView::DrawSky() {
+    RenderSky(false);
+}
+
+void CVeskView::RenderSky(bool windowUncleared) {
     CPresentBatch batch(this);
     std::unique_ptr<CDC> windowDC = GetDC();
     GetClientRect(&m_clientRect);
@@ -156,7 +165,11 @@ void CVeskView::DrawSky() {
     memDC.FillRect(m_clientRect, &black);
     DrawStarField(&memDC);
 
-    windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
+    const bool copied =
+        windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
+    // Without a field to copy, the window is cleared as the redraw asked.
+    if (windowUncleared && !copied)
+        windowDC->FillRect(m_clientRect, &black);
     memDC.SelectObject(oldBitmap);
     // Done with: the window may now hold the field's pixels without sharing them.
     field.DeleteObject();

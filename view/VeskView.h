@@ -129,6 +129,9 @@ private:
 
     // Shows message and returns true while an observation runs.
     bool RefusedWhileObserving(const char* message);
+    // DrawSky; windowUncleared says that the window still needs the redraw's black clear,
+    // which the copy of the star field over the whole client area provides.
+    void RenderSky(bool windowUncleared);
     // RedrawChart on a window device context.
     void RedrawWindow();
     void DrawStar(CGlyphStamper& stamper, const CStar& star);

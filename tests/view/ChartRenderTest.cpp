@@ -33,6 +33,32 @@ QRgb MaskColor(char c) {
     }
 }
 
+TEST_F(CViewTest, ARedrawClearsTheWindowAndAnyOtherContextItIsGiven) {
+    AddStar(100, 100, 1.0);
+    m_view->SurfaceImage().fill(0xffffffffu);
+    Redraw();
+    EXPECT_EQ(Pixel(100, 100), kW);
+    EXPECT_EQ(Pixel(300, 300), 0u);
+    EXPECT_EQ(Pixel(kWidth - 1, kHeight - 1), 0u);
+
+    // A context on other pixels is cleared over the client area; the chart still goes to the
+    // window.
+    CBitmap other;
+    CDC otherDC;
+    otherDC.CreateCompatibleDC(nullptr);
+    other.CreateCompatibleBitmap(&otherDC, kWidth + 10, kHeight + 10);
+    otherDC.SelectObject(&other);
+    CBrush white(RGB(255, 255, 255));
+    otherDC.FillRect(CRect(0, 0, kWidth + 10, kHeight + 10), &white);
+    m_view->SurfaceImage().fill(0xffffffffu);
+    m_view->RedrawChart(&otherDC);
+    EXPECT_EQ(otherDC.GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(otherDC.GetPixel(kWidth - 1, kHeight - 1), RGB(0, 0, 0));
+    EXPECT_EQ(otherDC.GetPixel(kWidth, kHeight), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(300, 300), 0u);
+    EXPECT_EQ(Pixel(100, 100), kW);
+}
+
 TEST_F(CViewTest, EachClassLightsItsReferencePixels) {
     const CGlyphCase cases[] = {
         {-1.46, -2, -2, {".WW.", "WWWW", "WWWW", ".WW."}},
