@@ -8,6 +8,8 @@ namespace bench {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+// A pan moves the centre by this many pixels' worth of right ascension.
+constexpr double kPanStepPixels = 90.0;
 
 struct CBenchView {
     double centerRA;

@@ -34,6 +34,20 @@ void ProjectSky(benchmark::State& state, const bench::CBenchView& view) {
 BENCHMARK_CAPTURE(ProjectSky, default_view, bench::kDefaultView)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ProjectSky, wide_view, bench::kWideView)->Unit(benchmark::kMicrosecond);
 
+// Every pass at a new centre, as after a pan: the default view and the same view moved by one
+// pan step, in turn. Nothing a pass keeps for an unchanged centre can be used.
+void BM_ProjectSkyNewCentre(benchmark::State& state) {
+    CVeskDoc& doc = bench::ShippedCatalogue();
+    bench::CBenchView views[2] = {bench::kDefaultView, bench::kDefaultView};
+    views[1].centerRA -= bench::kPanStepPixels / views[1].scale;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        bench::Project(doc, views[i++ % 2]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ProjectSkyNewCentre)->Unit(benchmark::kMicrosecond);
+
 void BM_FindNearestStar(benchmark::State& state) {
     CVeskDoc& doc = bench::ShippedCatalogue();
     bench::Project(doc, bench::kDefaultView);

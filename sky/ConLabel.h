@@ -21,5 +21,5 @@ public:
     CString m_name;
 
 private:
-    CDeclinationTrig m_decTrig; // for m_dec, kept across passes
+    CProjectionCache m_cache; // of m_ra, m_dec, kept across passes
 };

@@ -13,8 +13,8 @@ void CConLine::Project(double alpha0, double delta0, double s, int x0, int y0) {
 }
 
 void CConLine::Project(const CChartProjector& projector) {
-    const CPoint p1 = projector.RecordPoint(m_ra1, m_dec1, m_decTrig1);
-    const CPoint p2 = projector.RecordPoint(m_ra2, m_dec2, m_decTrig2);
+    const CPoint p1 = projector.RecordPoint(m_ra1, m_dec1, m_cache1);
+    const CPoint p2 = projector.RecordPoint(m_ra2, m_dec2, m_cache2);
     m_x1 = p1.x;
     m_y1 = p1.y;
     m_x2 = p2.x;

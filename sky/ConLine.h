@@ -24,6 +24,6 @@ public:
     int m_y2 = 0;
 
 private:
-    CDeclinationTrig m_decTrig1; // for m_dec1, kept across passes
-    CDeclinationTrig m_decTrig2; // for m_dec2, kept across passes
+    CProjectionCache m_cache1; // of the first end, kept across passes
+    CProjectionCache m_cache2; // of the second end
 };

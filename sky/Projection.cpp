@@ -22,45 +22,69 @@ int TruncateToInt(double v) {
     return static_cast<int>(v);
 }
 
-void CDeclinationTrig::Update(double delta) {
-    // Compared bit for bit, so that -0.0 and 0.0 (whose sines differ in sign) stay apart.
-    if (m_valid && std::memcmp(&m_delta, &delta, sizeof delta) == 0)
-        return;
-    m_valid = true;
-    m_delta = delta;
-    m_sin = std::sin(delta);
-    m_cos = std::cos(delta);
+namespace {
+
+// Whether two doubles are the same number bit for bit (so -0.0 and 0.0, whose sines differ in
+// sign, stay apart).
+bool Same(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
+
+} // namespace
 
 CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0)
-    : m_alpha0(alpha0), m_sinDelta0(std::sin(delta0)), m_cosDelta0(std::cos(delta0)), m_scale(s),
-      m_x0(x0), m_y0(y0) {}
+    : m_alpha0(alpha0), m_delta0(delta0), m_sinDelta0(std::sin(delta0)),
+      m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0) {}
 
-CChartProjection CChartProjector::Project(double alpha, double delta) const {
-    return Project(alpha, std::sin(delta), std::cos(delta));
+CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
+    const double dAlpha = alpha - m_alpha0;
+    CCentreTerms t{};
+    t.sinDAlpha = std::sin(dAlpha);
+    t.cosDAlpha = std::cos(dAlpha);
+    // Cosine of the angular distance from the view centre, and the distance itself.
+    const double c = m_sinDelta0 * sinDelta + m_cosDelta0 * cosDelta * t.cosDAlpha;
+    t.rho = std::acos(c);
+    t.sinRho =
+        ClassifyDistance(t.rho) == CChartProjection::Outcome::Regular ? std::sin(t.rho) : 0.0;
+    return t;
 }
 
-CChartProjection CChartProjector::Project(double alpha, double sinDelta, double cosDelta) const {
-    const double dAlpha = alpha - m_alpha0;
-    const double cosDAlpha = std::cos(dAlpha);
-    // Cosine of the angular distance from the view centre, and the distance itself.
-    const double c = m_sinDelta0 * sinDelta + m_cosDelta0 * cosDelta * cosDAlpha;
-    const double rho = std::acos(c);
-
-    const CChartProjection::Outcome outcome = ClassifyDistance(rho);
+CChartProjection CChartProjector::Place(const CCentreTerms& t, double sinDelta,
+                                        double cosDelta) const {
+    const CChartProjection::Outcome outcome = ClassifyDistance(t.rho);
     if (outcome != CChartProjection::Outcome::Regular)
         return {outcome, CPoint()};
 
-    const double k = m_scale * rho / std::sin(rho);
+    const double k = m_scale * t.rho / t.sinRho;
     // The offsets are subtracted from the origin before truncating toward zero.
-    const double x = m_x0 - k * cosDelta * std::sin(dAlpha);
-    const double y = m_y0 - k * (sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * cosDAlpha);
+    const double x = m_x0 - k * cosDelta * t.sinDAlpha;
+    const double y = m_y0 - k * (sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * t.cosDAlpha);
     return {outcome, CPoint(TruncateToInt(x), TruncateToInt(y))};
 }
 
-CPoint CChartProjector::RecordPoint(double alpha, double delta, CDeclinationTrig& trig) const {
-    trig.Update(delta);
-    return RecordChartPoint(Project(alpha, trig.Sin(), trig.Cos()), m_x0, m_y0);
+CChartProjection CChartProjector::Project(double alpha, double delta) const {
+    const double sinDelta = std::sin(delta);
+    const double cosDelta = std::cos(delta);
+    return Place(Terms(alpha, sinDelta, cosDelta), sinDelta, cosDelta);
+}
+
+CPoint CChartProjector::RecordPoint(double alpha, double delta, CProjectionCache& cache) const {
+    if (!cache.m_hasDeclination || !Same(cache.m_delta, delta)) {
+        cache.m_hasDeclination = true;
+        cache.m_hasTerms = false;
+        cache.m_delta = delta;
+        cache.m_sinDelta = std::sin(delta);
+        cache.m_cosDelta = std::cos(delta);
+    }
+    if (!cache.m_hasTerms || !Same(cache.m_alpha, alpha) || !Same(cache.m_alpha0, m_alpha0) ||
+        !Same(cache.m_delta0, m_delta0)) {
+        cache.m_hasTerms = true;
+        cache.m_alpha = alpha;
+        cache.m_alpha0 = m_alpha0;
+        cache.m_delta0 = m_delta0;
+        cache.m_terms = Terms(alpha, cache.m_sinDelta, cache.m_cosDelta);
+    }
+    return RecordChartPoint(Place(cache.m_terms, cache.m_sinDelta, cache.m_cosDelta), m_x0, m_y0);
 }
 
 CChartProjection ProjectToChart(double alpha, double delta, double alpha0, double delta0, double s,

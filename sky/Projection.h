@@ -24,22 +24,32 @@ CChartProjection::Outcome ClassifyDistance(double rho);
 // scale produces, are clamped and a NaN gives 0, so the conversion is always defined.
 int TruncateToInt(double v);
 
-// The sine and cosine of a record's declination, kept with the declination they were computed
-// from. A catalogue position does not change between passes, so each pass can reuse them; they
-// are computed again whenever the declination is no longer the same number.
-class CDeclinationTrig {
-public:
-    // Brings the sine and cosine up to date for delta.
-    void Update(double delta);
+// The terms of a projection that depend only on the position and the view centre, not on the
+// scale or the screen origin.
+struct CCentreTerms {
+    double sinDAlpha; // of the right ascension's distance from the centre's
+    double cosDAlpha;
+    double rho;    // angular distance from the centre
+    double sinRho; // its sine, for a regular outcome only
+};
 
-    double Sin() const { return m_sin; }
-    double Cos() const { return m_cos; }
-
+// What a catalogue record keeps of its projection between passes. Its position does not change,
+// so the sine and cosine of its declination are computed once; and while the view centre stays
+// the same (a repaint, a zoom, a new limiting magnitude) so are the centre terms, and a pass only
+// scales and places the point. Whatever the position or the centre changes is computed again.
+// Everything is compared bit for bit, so the point is always the one a fresh projection gives.
+class CProjectionCache {
 private:
-    bool m_valid = false;
+    friend class CChartProjector;
+    bool m_hasDeclination = false;
+    bool m_hasTerms = false;
     double m_delta = 0.0;
-    double m_sin = 0.0;
-    double m_cos = 1.0;
+    double m_sinDelta = 0.0;
+    double m_cosDelta = 1.0;
+    double m_alpha = 0.0; // the terms were computed for this right ascension and centre
+    double m_alpha0 = 0.0;
+    double m_delta0 = 0.0;
+    CCentreTerms m_terms{};
 };
 
 // The view parameters of one projection pass, with the sine and cosine of the centre's
@@ -49,14 +59,16 @@ public:
     CChartProjector(double alpha0, double delta0, double s, int x0, int y0);
 
     CChartProjection Project(double alpha, double delta) const;
-    // The same for a declination whose sine and cosine are already known.
-    CChartProjection Project(double alpha, double sinDelta, double cosDelta) const;
     // The screen point a catalogue record keeps for (alpha, delta): see RecordChartPoint. The
-    // record's trig cache is brought up to date for delta and used.
-    CPoint RecordPoint(double alpha, double delta, CDeclinationTrig& trig) const;
+    // record's cache is brought up to date and used.
+    CPoint RecordPoint(double alpha, double delta, CProjectionCache& cache) const;
 
 private:
+    CCentreTerms Terms(double alpha, double sinDelta, double cosDelta) const;
+    CChartProjection Place(const CCentreTerms& t, double sinDelta, double cosDelta) const;
+
     double m_alpha0;
+    double m_delta0;
     double m_sinDelta0;
     double m_cosDelta0;
     double m_scale;

@@ -10,7 +10,7 @@ void CStar::Project(double alpha0, double delta0, double s, int x0, int y0) {
 }
 
 void CStar::Project(const CChartProjector& projector) {
-    const CPoint p = projector.RecordPoint(m_ra, m_dec, m_decTrig);
+    const CPoint p = projector.RecordPoint(m_ra, m_dec, m_cache);
     m_x = p.x;
     m_y = p.y;
 }

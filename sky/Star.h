@@ -23,5 +23,5 @@ public:
     int m_y = 0;
 
 private:
-    CDeclinationTrig m_decTrig; // for m_dec, kept across passes
+    CProjectionCache m_cache; // of m_ra, m_dec, kept across passes
 };

@@ -120,14 +120,44 @@ TEST(RecordProject, EveryRecordStoresItsPointsForEachOutcome) {
     EXPECT_EQ(CPoint(regularLine.m_x2, regularLine.m_y2), CPoint(1970, 300));
 }
 
-TEST(RecordProject, MovedRecordsProjectFromTheirNewDeclination) {
-    // Records keep the sine and cosine of their declination between passes; a record whose
-    // declination is changed must land where a fresh record at the new position does.
+TEST(RecordProject, ReprojectedRecordsLandWhereFreshOnesDo) {
+    // Records keep parts of their projection between passes; whatever changes in between (the
+    // centre, the scale, the origin), a record must land where a fresh record does.
+    struct View {
+        double alpha0, delta0, s;
+        int x0, y0;
+    };
+    const View views[] = {{0.0, 0.0, 1000.0, 400, 300},  {0.0, 0.0, 1500.0, 400, 300},
+                          {0.0, 0.2, 1500.0, 400, 300},  {0.3, 0.2, 1500.0, 400, 300},
+                          {0.3, 0.2, 1500.0, 960, 540},  {0.0, 0.0, 1000.0, 400, 300},
+                          {0.1, 0.05, 1000.0, 400, 300}, {0.1 + kPi, -0.05, 800.0, 400, 300},
+                          {0.1, 0.05, 1000.0, 400, 300}, {-0.0, -0.0, 1000.0, 400, 300}};
+    CStar kept("A", "", 0.1, 0.05, 1.0);
+    CConLine keptLine(6000, 0, 300, -500);
+    for (const View& v : views) {
+        kept.Project(v.alpha0, v.delta0, v.s, v.x0, v.y0);
+        keptLine.Project(v.alpha0, v.delta0, v.s, v.x0, v.y0);
+        CStar fresh("B", "", 0.1, 0.05, 1.0);
+        fresh.Project(v.alpha0, v.delta0, v.s, v.x0, v.y0);
+        CConLine freshLine(6000, 0, 300, -500);
+        freshLine.Project(v.alpha0, v.delta0, v.s, v.x0, v.y0);
+        EXPECT_EQ(CPoint(kept.m_x, kept.m_y), CPoint(fresh.m_x, fresh.m_y)) << v.alpha0 << v.s;
+        EXPECT_EQ(CPoint(keptLine.m_x1, keptLine.m_y1), CPoint(freshLine.m_x1, freshLine.m_y1));
+        EXPECT_EQ(CPoint(keptLine.m_x2, keptLine.m_y2), CPoint(freshLine.m_x2, freshLine.m_y2));
+    }
+}
+
+TEST(RecordProject, MovedRecordsProjectFromTheirNewPosition) {
+    // A record whose position is changed between passes at the same view must land where a
+    // fresh record at the new position does.
     CStar star("A", "", 0.1, 0.05, 1.0);
     star.Project(0.0, 0.0, 1000.0, 400, 300);
     star.m_dec = -0.05;
     star.Project(0.0, 0.0, 1000.0, 400, 300);
     EXPECT_EQ(CPoint(star.m_x, star.m_y), CPoint(300, 350));
+    star.m_ra = -0.1;
+    star.Project(0.0, 0.0, 1000.0, 400, 300);
+    EXPECT_EQ(CPoint(star.m_x, star.m_y), CPoint(499, 350));
 
     CConLabel label(6000, 0, "L");
     label.Project(0.0, 0.0, 1000.0, 400, 300);
