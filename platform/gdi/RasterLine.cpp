@@ -25,6 +25,10 @@ namespace {
 // (major > 0, 0 <= minor <= major): round(i * minor / major) with halves rounded up. The product
 // can exceed 64 bits for ends far outside the surface, hence the wide arithmetic.
 std::int64_t MinorSteps(std::int64_t i, std::int64_t major, std::int64_t minor) {
+    // Lines of any sensible length fit in 64 bits, which divide much faster.
+    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+    if (major < kNarrow)
+        return (2 * i * minor + major) / (2 * major);
     const __int128 num = static_cast<__int128>(2) * i * minor + major;
     return static_cast<std::int64_t>(num / (static_cast<__int128>(2) * major));
 }
