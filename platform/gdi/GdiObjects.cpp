@@ -4,6 +4,7 @@
 #include "platform/gdi/TextImage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 bool CPen::CreatePen(int /*style*/, int width, COLORREF color) {
@@ -54,7 +55,10 @@ bool CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    image.fill(0xff000000u);
+    // Row by row with the compiler's own vector fill, which beats QImage::fill here.
+    for (int y = 0; y < image.height(); ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), image.width(),
+                    0xff000000u);
     m_image = std::move(image);
     m_black = true;
     return true;

@@ -69,7 +69,7 @@ void DrawLine(PixelSink& sink, int x1, int y1, int x2, int y2, int width, COLORR
         if (i0 > i1)
             continue;
         const std::int64_t b0 = b1 + sb * MinorSteps(i0, n, m);
-        const std::int64_t bn = b1 + sb * MinorSteps(i1, n, m);
+        const std::int64_t bn = i1 == i0 ? b0 : b1 + sb * MinorSteps(i1, n, m);
         const std::int64_t lo = std::min(b0, bn) - lead;
         const std::int64_t hi = std::max(b0, bn) + trail;
         if (xMajor)
