@@ -24,6 +24,8 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Release build of the benchmarks in its own folder; each runs repeatedly and reports medians.
+# The repetitions of all benchmarks are interleaved, so that a busy spell of the machine does not
+# fall on one side of a ratio only.
 BENCH_BUILD ?= build-bench
 BENCH_REPETITIONS ?= 10
 BENCH_FLAGS ?=
@@ -32,7 +34,8 @@ bench: deps
 		-DVESK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vesk_bench
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen bench/vesk_bench \
-		--benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true \
+		--benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_enable_random_interleaving=true \
+		--benchmark_report_aggregates_only=true \
 		$(BENCH_FLAGS)
 
 format:
