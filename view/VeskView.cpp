@@ -3,6 +3,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
@@ -256,9 +257,8 @@ void CVeskView::XorRadiantMarker(CDC* dc) {
 }
 
 void CVeskView::SetStatusPane(int pane, const CString& text) {
-    // TODO status bar of the shell
-    (void)pane;
-    (void)text;
+    if (auto* bar = qobject_cast<CStatusBar*>(GetDescendantWindow(window(), IDC_STATUS_BAR)))
+        bar->SetPaneText(pane, text, true);
 }
 
 bool CVeskView::RefusedWhileObserving(const char* message) {

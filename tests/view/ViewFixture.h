@@ -1,18 +1,29 @@
 #pragma once
-// A real chart view in a small host window, over a catalogue the test fills itself. The view is
+// A real chart view in a small host window with a status bar of id 101 below it, over a
+// catalogue the test fills itself. The view is
 // centred on (0, 0) at the scale that sky/SkyTestSupport.h places stars with, so a star can be
 // put on a chosen screen point.
 
 #include "platform/ui/ControlId.h"
+#include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "sky/SkyTestSupport.h"
 #include "sky/VeskDoc.h"
 #include "view/VeskView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Waits until the window of w is on screen, so that a repaint reaches the widget.
+inline bool WaitUntilExposed(QWidget& w) {
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
 
 class CViewTest : public ::testing::Test {
 protected:
@@ -32,6 +43,11 @@ protected:
         m_host.resize(kWidth, kHeight + 40);
         m_view = new CVeskView(&m_doc, &m_host);
         m_view->setGeometry(0, 0, kWidth, kHeight);
+        m_statusBar = new CStatusBar(&m_host);
+        SetDlgCtrlID(m_statusBar, IDC_STATUS_BAR);
+        const unsigned panes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        m_statusBar->SetIndicators(panes, 8);
+        m_statusBar->setGeometry(0, kHeight, kWidth, 40);
         m_view->m_centerRA = 0.0;
         m_view->m_centerDec = 0.0;
         m_view->m_scale = K_TEST_SCALE;
@@ -55,6 +71,12 @@ protected:
         m_view->RedrawChart(dc.get());
     }
 
+    // A real paint of the view, which runs its whole drawing.
+    void Paint() {
+        ASSERT_TRUE(WaitUntilExposed(m_host));
+        m_view->repaint();
+    }
+
     bool Command(unsigned id) { return m_view->OnCmdMsg(id, nullptr); }
 
     const QImage& Surface() const { return m_view->SurfaceImage(); }
@@ -71,5 +93,6 @@ protected:
 
     CVeskDoc m_doc;
     QWidget m_host;
-    CVeskView* m_view; // owned by m_host
+    CVeskView* m_view;       // owned by m_host
+    CStatusBar* m_statusBar; // owned by m_host
 };
