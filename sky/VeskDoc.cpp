@@ -33,29 +33,22 @@ public:
         return true;
     }
 
-    bool Integer(int& out) {
-        if (!NextField())
-            return false;
-        const std::optional<int> v = ParseInteger(m_field);
-        if (!v)
-            return Fault(Kind::BadNumber);
-        out = *v;
-        return true;
-    }
-
-    bool Real(double& out) {
-        if (!NextField())
-            return false;
-        const std::optional<double> v = ParseReal(m_field);
-        if (!v)
-            return Fault(Kind::BadNumber);
-        out = *v;
-        return true;
-    }
+    bool Integer(int& out) { return Number(out, ParseInteger); }
+    bool Real(double& out) { return Number(out, ParseReal); }
 
     const std::optional<CCatalogueError>& Error() const { return m_error; }
 
 private:
+    template <typename T> bool Number(T& out, std::optional<T> (*parse)(std::string_view)) {
+        if (!NextField())
+            return false;
+        const std::optional<T> v = parse(m_field);
+        if (!v)
+            return Fault(Kind::BadNumber);
+        out = *v;
+        return true;
+    }
+
     // Notes a fault of the current field; returns false.
     bool Fault(Kind kind) {
         m_error = CCatalogueError{m_file, m_record, kind, std::string(m_field)};

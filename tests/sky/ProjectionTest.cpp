@@ -67,7 +67,7 @@ TEST(ProjectToChart, CentreAndFarSideOutcomes) {
               Outcome::FarSide);
 }
 
-TEST(ProjectToChart, RecordsAndRadiantPlaceTheSpecialOutcomesDifferently) {
+TEST(ProjectToChart, RecordsAndRadiantPlaceCentreAndFarSideDifferently) {
     const CChartProjection centre{Outcome::Centre, CPoint(7, 7)};
     const CChartProjection farSide{Outcome::FarSide, CPoint(7, 7)};
     const CChartProjection regular{Outcome::Regular, CPoint(-5, 900)};
