@@ -11,8 +11,10 @@ unsigned FaultText(CCatalogueError::Kind kind) {
     case Kind::Missing:
         return IDS_CATALOGUE_MISSING;
     case Kind::Unreadable:
+    case Kind::TooLarge:
+    case Kind::NotText:
         return IDS_CATALOGUE_UNREADABLE;
-    case Kind::NotANumber:
+    case Kind::BadNumber:
         return IDS_CATALOGUE_NOT_A_NUMBER;
     case Kind::TooManyStars:
         return IDS_CATALOGUE_TOO_MANY_STARS;

@@ -39,10 +39,6 @@ const CMessageEntry<CMainFrame> kMessageMap[] = {
 };
 } // namespace
 
-CMainFrame::CMainFrame() = default;
-
-CMainFrame::~CMainFrame() = default;
-
 int CMainFrame::OnCreate(const CCreateContext& context) {
     m_documentCommands = context.m_documentCommands;
     m_application = context.m_application;

@@ -24,9 +24,6 @@ struct CCreateContext {
 class CMainFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
-    CMainFrame();
-    ~CMainFrame() override;
-
     // Builds the view, the toolbar, the status bar, the menu and the key bindings; -1 on failure,
     // 0 on success.
     int OnCreate(const CCreateContext& context);

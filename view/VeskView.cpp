@@ -35,14 +35,14 @@ constexpr const char* kNoName = "-";
 constexpr int kMarkerSize = 12;
 constexpr int kMarkerHalf = kMarkerSize / 2;
 
-struct CPenSpec {
+struct CPenTool {
     CPen CVeskView::*pen;
     int style;
     int width;
     COLORREF color;
 };
 
-const CPenSpec kPens[] = {
+const CPenTool kPens[] = {
     {&CVeskView::m_penMeteor1, PS_SOLID, 2, RGB(255, 255, 255)},
     {&CVeskView::m_penMeteor2, PS_SOLID, 2, RGB(200, 200, 200)},
     {&CVeskView::m_penMeteor3, PS_SOLID, 2, RGB(150, 150, 150)},
@@ -56,12 +56,12 @@ const CPenSpec kPens[] = {
     {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
 };
 
-struct CBrushSpec {
+struct CBrushTool {
     CBrush CVeskView::*brush;
     COLORREF color;
 };
 
-const CBrushSpec kBrushes[] = {
+const CBrushTool kBrushes[] = {
     {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
     {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
 };
@@ -99,16 +99,16 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
 };
 
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
-    for (const CPenSpec& p : kPens)
+    for (const CPenTool& p : kPens)
         (this->*p.pen).CreatePen(p.style, p.width, p.color);
-    for (const CBrushSpec& b : kBrushes)
+    for (const CBrushTool& b : kBrushes)
         (this->*b.brush).CreateSolidBrush(b.color);
 }
 
 CVeskView::~CVeskView() {
-    for (const CPenSpec& p : kPens)
+    for (const CPenTool& p : kPens)
         (this->*p.pen).DeleteObject();
-    for (const CBrushSpec& b : kBrushes)
+    for (const CBrushTool& b : kBrushes)
         (this->*b.brush).DeleteObject();
 }
 

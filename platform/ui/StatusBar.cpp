@@ -27,9 +27,7 @@ private:
 };
 } // namespace
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
-    setSizeGripEnabled(true);
-}
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {}
 
 bool CStatusBar::SetIndicators(const unsigned* ids, int count) {
     if (!ids || count <= 0)

@@ -29,7 +29,9 @@ bool CToolBar::LoadToolBar(const ToolBarResource& resource, CCmdTarget* target,
         (strip.width() < buttons * resource.buttonWidth || strip.height() < resource.buttonHeight))
         return false;
 
+    const QList<QAction*> old = actions();
     clear();
+    qDeleteAll(old);
     m_target = target;
     setIconSize(QSize(resource.buttonWidth, resource.buttonHeight));
     int cell = 0;

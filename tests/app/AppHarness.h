@@ -1,6 +1,8 @@
 #pragma once
 // A started application on the fixture catalogue, in an empty current directory, with its
-// message boxes and file dialogs answered by the test and its settings starting empty.
+// message boxes and file dialogs answered by the test and its settings starting empty. The
+// settings live under a home of the test's own, so that suites running side by side never share
+// them.
 
 #include "app/MainFrame.h"
 #include "app/VeskApp.h"
@@ -22,7 +24,9 @@ protected:
         ASSERT_TRUE(m_temp.isValid());
         m_oldCurrent = QDir::currentPath();
         QDir::setCurrent(m_temp.path());
-        QFile::remove(ProfilePath("Local AppWizard-Generated Applications", "vesk"));
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_temp.filePath("home").toLocal8Bit());
+        ASSERT_FALSE(QFile::exists(ProfilePath("Local AppWizard-Generated Applications", "vesk")));
         SetMessageBoxHook([this](const QString& text, unsigned) {
             m_messages << text;
             return 1;
@@ -39,6 +43,7 @@ protected:
         SetFileDialogHook({});
         SetLockKeyReader({});
         QDir::setCurrent(m_oldCurrent);
+        qputenv("HOME", m_oldHome);
     }
 
     static DocumentFactory CatalogueIn(const QString& dir) {
@@ -74,6 +79,7 @@ protected:
 
     QTemporaryDir m_temp;
     QString m_oldCurrent;
+    QByteArray m_oldHome;
     std::unique_ptr<CVeskApp> m_app;
     QStringList m_messages;
     std::vector<FileDialogMode> m_dialogs;

@@ -16,7 +16,7 @@ TEST(CatalogueMessageTest, NamesTheFileTheRecordAndTheFault) {
     const Case cases[] = {
         {{"stars.dat", 0, Kind::Missing, ""}, "無法載入星表 stars.dat：找不到這個檔案。"},
         {{"cnames.dat", 0, Kind::Unreadable, ""}, "無法載入星表 cnames.dat：無法讀取這個檔案。"},
-        {{"stars.dat", 12, Kind::NotANumber, "4x5"},
+        {{"stars.dat", 12, Kind::BadNumber, "4x5"},
          "無法載入星表 stars.dat：第 12 筆記錄的數值欄位不是數字（4x5）。"},
         {{"stars.dat", 6000, Kind::TooManyStars, ""},
          "無法載入星表 stars.dat：第 6000 筆記錄超出 5999 顆恆星的上限。"},

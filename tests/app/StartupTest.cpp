@@ -4,7 +4,7 @@
 #include "platform/ui/MainWnd.h"
 
 #include <QFileInfo>
-#include <regex>
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,8 +62,8 @@ TEST_F(StartupTest, HelpVersionAndBadCommandLinesAnswerWithoutAWindow) {
         const std::string out = testing::internal::GetCapturedStdout();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, c.status);
-        EXPECT_TRUE(std::regex_search(out, std::regex(c.out))) << out;
-        EXPECT_TRUE(std::regex_search(err, std::regex(c.err))) << err;
+        EXPECT_TRUE(QString::fromStdString(out).contains(QRegularExpression(c.out))) << out;
+        EXPECT_TRUE(QString::fromStdString(err).contains(QRegularExpression(c.err))) << err;
         EXPECT_EQ(m_app->GetMainFrame(), nullptr);
     }
     EXPECT_TRUE(m_messages.isEmpty());

@@ -6,11 +6,9 @@
 #include "view/ChartPrinting.h"
 #include "view/StarGlyph.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QWindow>
 
 namespace {
 
@@ -26,10 +24,7 @@ protected:
 
     // Waits until the window is on screen, then paints the view at once.
     void Paint() {
-        for (int i = 0; i < 100 && !(m_host.windowHandle() && m_host.windowHandle()->isExposed());
-             ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(m_host.windowHandle()->isExposed());
+        ASSERT_TRUE(WaitUntilExposed(m_host));
         m_view->repaint();
     }
 

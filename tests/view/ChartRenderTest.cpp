@@ -108,6 +108,33 @@ TEST_F(CViewTest, StarsFainterThanTheLimitAreNotDrawn) {
     EXPECT_FALSE(AnyLit(398, 198, 4, 4));
 }
 
+TEST_F(CViewTest, StarsAreDrawnCellByCellNotInCatalogueOrder) {
+    // The later star is in cell 1, the earlier in cell 2; where the glyphs overlap, the cell
+    // order lets the class-3 star's black outline cover the class-0 disc.
+    AddStar(41, 20, 3.0); // cell 2
+    AddStar(39, 20, 0.0); // cell 1
+    Redraw();
+    EXPECT_EQ(Pixel(39, 20), 0u);
+    EXPECT_EQ(Pixel(39, 19), 0u);
+    EXPECT_EQ(Pixel(40, 20), kW);
+    EXPECT_EQ(Pixel(38, 20), kW);
+}
+
+TEST_F(CViewTest, TogglesRenderFromTheLastPass) {
+    CStar* star = AddStar(300, 300, 1.0);
+    Redraw();
+    // A stale point that only a new projection pass would correct.
+    star->m_x = 500;
+    for (unsigned id : {ID_SHOW_STARNAMES, ID_SHOW_CONNAMES, ID_SHOW_CONLINES}) {
+        ASSERT_TRUE(Command(id));
+        EXPECT_EQ(star->m_x, 500) << id;
+        EXPECT_EQ(Pixel(500, 300), kW) << id;
+        EXPECT_FALSE(AnyLit(298, 298, 5, 5)) << id;
+    }
+    ASSERT_TRUE(Command(ID_LIMIT_UP)); // a redraw runs the pass again
+    EXPECT_EQ(star->m_x, 300);
+}
+
 // The pixels that changed between two pictures inside the box (x, y, w, h).
 std::vector<QRgb> Changed(const QImage& before, const QImage& after, int x, int y, int w, int h) {
     std::vector<QRgb> out;

@@ -11,10 +11,19 @@
 #include "sky/VeskDoc.h"
 #include "view/VeskView.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Waits until the window of w is on screen, so that a repaint reaches the widget.
+inline bool WaitUntilExposed(QWidget& w) {
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
 
 class CViewTest : public ::testing::Test {
 protected:
@@ -60,6 +69,12 @@ protected:
     void Redraw() {
         std::unique_ptr<CDC> dc = m_view->GetDC();
         m_view->RedrawChart(dc.get());
+    }
+
+    // A real paint of the view, which runs its whole drawing.
+    void Paint() {
+        ASSERT_TRUE(WaitUntilExposed(m_host));
+        m_view->repaint();
     }
 
     bool Command(unsigned id) { return m_view->OnCmdMsg(id, nullptr); }
