@@ -1,0 +1,62 @@
+#include "app/CommandLineInfo.h"
+
+#include "platform/ui/ResourceStrings.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace {
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
+
+CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(LoadResString(IDS_CMDLINE_SUMMARY));
+    const QCommandLineOption help({"h", "help"}, LoadResString(IDS_CMDLINE_HELP));
+    const QCommandLineOption version({"v", "version"}, LoadResString(IDS_CMDLINE_VERSION));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QString file = LoadResString(IDS_CMDLINE_FILE);
+    parser.addPositionalArgument(file.section('\n', 0, 0), file.section('\n', 1, 1),
+                                 '[' + file.section('\n', 0, 0) + ']');
+
+    CCommandLineInfo info;
+    const QString program = LoadResString(AFX_IDS_APP_TITLE);
+    if (!parser.parse(arguments)) {
+        info.m_nShellCommand = CCommandLineInfo::Action::Error;
+        info.m_output = program + ": " + parser.errorText() + '\n';
+    } else if (parser.isSet(help)) {
+        info.m_nShellCommand = CCommandLineInfo::Action::Help;
+        info.m_output = parser.helpText();
+    } else if (parser.isSet(version)) {
+        info.m_nShellCommand = CCommandLineInfo::Action::Version;
+        info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n';
+    } else if (parser.positionalArguments().size() > 1) {
+        info.m_nShellCommand = CCommandLineInfo::Action::Error;
+        info.m_output = program + ": " + LoadResString(IDS_CMDLINE_TOO_MANY) + '\n';
+    } else if (parser.positionalArguments().size() == 1) {
+        info.m_nShellCommand = CCommandLineInfo::Action::FileOpen;
+        info.m_strFileName = parser.positionalArguments().first();
+    }
+    return info;
+}
+
+std::optional<int> AnswerCommandLine(const CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::Action::Help:
+    case CCommandLineInfo::Action::Version:
+        Print(stdout, info.m_output);
+        return 0;
+    case CCommandLineInfo::Action::Error:
+        Print(stderr, info.m_output);
+        return 1;
+    case CCommandLineInfo::Action::FileNew:
+    case CCommandLineInfo::Action::FileOpen:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,121 @@
+#include "app/SingleDocTemplate.h"
+
+#include "app/CatalogueMessage.h"
+#include "app/MainFrame.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MainWnd.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/RecentFileList.h"
+#include "platform/ui/ResourceStrings.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+#include "view/VeskView.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const CMessageEntry<CSingleDocTemplate> kMessageMap[] = {
+    {ID_FILE_SAVE, &CSingleDocTemplate::OnFileSave, nullptr},
+};
+} // namespace
+
+CSingleDocTemplate::CSingleDocTemplate(unsigned resourceId, DocumentFactory factory,
+                                       CCmdTarget* application, CRecentFileList* recentFiles)
+    : m_resourceId(resourceId), m_factory(std::move(factory)), m_application(application),
+      m_recentFiles(recentFiles) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() {
+    CloseAllDocuments();
+}
+
+bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
+    const bool created = !m_document;
+    if (created && !CreateDocumentAndFrame())
+        return false;
+    if (path.isEmpty()) {
+        if (!m_document->OnNewDocument())
+            return false;
+        SetPathName(QString());
+    } else if (!OnOpenDocument(path)) {
+        if (created)
+            CloseAllDocuments();
+        return false;
+    }
+    m_frame->GetActiveView()->update();
+    return true;
+}
+
+void CSingleDocTemplate::CloseAllDocuments() {
+    m_frame.reset();
+    m_document.reset();
+    m_pathName.clear();
+}
+
+bool CSingleDocTemplate::CreateDocumentAndFrame() {
+    m_document = m_factory();
+    if (const auto& error = m_document->LoadError()) {
+        AfxMessageBox(CatalogueMessage(*error));
+        m_document.reset();
+        return false;
+    }
+    m_frame = std::make_unique<CMainFrame>();
+    if (m_frame->OnCreate(CCreateContext{m_document.get(), this, m_application}) != 0) {
+        CloseAllDocuments();
+        return false;
+    }
+    AfxSetMainWnd(m_frame.get());
+    UpdateFrameTitle();
+    return true;
+}
+
+// The document's contents are the catalogue, which no file replaces: opening needs only a file
+// that can be read, and reads nothing from it.
+bool CSingleDocTemplate::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(LoadResString(IDS_FAILED_TO_OPEN).arg(path));
+        return false;
+    }
+    SetPathName(path);
+    return true;
+}
+
+bool CSingleDocTemplate::OnCmdMsg(unsigned id, CCmdUI* ui) {
+    return DispatchCmdMsg(this, kMessageMap, id, ui);
+}
+
+// Saving always asks for the name, starting from the document's own, so that no file is written
+// over without the user choosing it. The document has nothing to write: the file is empty.
+void CSingleDocTemplate::OnFileSave() {
+    const QString proposal = m_pathName.isEmpty() ? LoadResString(IDS_UNTITLED) : m_pathName;
+    const QString path =
+        PromptForFileName(m_frame.get(), FileDialogMode::Save, LoadResString(IDS_SAVE_CAPTION),
+                          proposal, LoadResString(IDS_ALL_FILTER));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        AfxMessageBox(LoadResString(IDS_FAILED_TO_SAVE).arg(path));
+        return;
+    }
+    file.close();
+    SetPathName(path);
+}
+
+void CSingleDocTemplate::SetPathName(const QString& path) {
+    m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!m_pathName.isEmpty() && m_recentFiles)
+        m_recentFiles->Add(m_pathName);
+    UpdateFrameTitle();
+}
+
+// "<document> - <application>", the application's name being the first part of the
+// document-template string.
+void CSingleDocTemplate::UpdateFrameTitle() {
+    if (!m_frame)
+        return;
+    const QString title =
+        m_pathName.isEmpty() ? LoadResString(IDS_UNTITLED) : QFileInfo(m_pathName).fileName();
+    m_frame->setWindowTitle(title + " - " + LoadResString(m_resourceId).section('\n', 0, 0));
+}

@@ -1,0 +1,132 @@
+#include "app/VeskApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MainWnd.h"
+#include "platform/ui/Profile.h"
+#include "platform/ui/ResourceStrings.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+#include <QApplication>
+#include <QSettings>
+
+namespace {
+constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
+constexpr int kRecentFileCount = 4;
+
+const CMessageEntry<CVeskApp> kMessageMap[] = {
+    {ID_APP_ABOUT, &CVeskApp::OnAppAbout, nullptr},
+    {ID_FILE_NEW, &CVeskApp::OnFileNew, nullptr},
+    {ID_FILE_OPEN, &CVeskApp::OnFileOpen, nullptr},
+};
+
+} // namespace
+
+CVeskApp::CVeskApp()
+    : m_documentFactory([] { return std::make_unique<CVeskDoc>(CatalogueSearchDirs()); }) {
+    SetStringTable(kStringTable, kStringTableSize);
+}
+
+CVeskApp::~CVeskApp() = default;
+
+int CVeskApp::Run(const QStringList& arguments) {
+    std::optional<int> status = Start(arguments);
+    if (!status)
+        status = QApplication::exec();
+    ExitInstance();
+    return *status;
+}
+
+std::optional<int> CVeskApp::Start(const QStringList& arguments) {
+    const CCommandLineInfo cmdInfo = ParseCommandLine(arguments);
+    if (const std::optional<int> status = AnswerCommandLine(cmdInfo))
+        return status;
+    if (!InitInstance(cmdInfo))
+        return 1;
+    return std::nullopt;
+}
+
+bool CVeskApp::InitInstance(const CCommandLineInfo& cmdInfo) {
+    // Dialogs host their controls and have their look from the toolkit: nothing to enable.
+    // The splash window is to be built and shown here, before the catalogue loads.
+    SetRegistryKey(kRegistryKey);
+    LoadStdProfileSettings(kRecentFileCount);
+    m_docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, m_documentFactory, this,
+                                                         m_recentFileList.get());
+    if (!ProcessShellCommand(cmdInfo)) {
+        // The splash window is to be closed here too.
+        return false;
+    }
+    GetMainFrame()->showMaximized();
+    // The splash window is to be closed here, once the main window is up.
+    return true;
+}
+
+void CVeskApp::ExitInstance() {
+    SaveStdProfileSettings();
+    m_docTemplate.reset();
+}
+
+bool CVeskApp::ProcessShellCommand(const CCommandLineInfo& cmdInfo) {
+    return m_docTemplate->OpenDocumentFile(
+        cmdInfo.m_nShellCommand == CCommandLineInfo::Action::FileOpen ? cmdInfo.m_strFileName
+                                                                      : QString());
+}
+
+CMainFrame* CVeskApp::GetMainFrame() const {
+    return m_docTemplate ? m_docTemplate->GetFrame() : nullptr;
+}
+
+std::vector<std::string> CVeskApp::CatalogueSearchDirs() {
+    return {QCoreApplication::applicationDirPath().toStdString(), VESK_DATA_DIR};
+}
+
+bool CVeskApp::OnCmdMsg(unsigned id, CCmdUI* ui) {
+    return DispatchCmdMsg(this, kMessageMap, id, ui);
+}
+
+void CVeskApp::OnAppAbout() {
+    ShowAboutBox(AfxGetMainWnd());
+}
+
+void CVeskApp::OnFileNew() {
+    m_docTemplate->OpenDocumentFile(QString());
+}
+
+void CVeskApp::OnFileOpen() {
+    const QString path =
+        PromptForFileName(AfxGetMainWnd(), FileDialogMode::Open, LoadResString(IDS_OPEN_CAPTION),
+                          QString(), LoadResString(IDS_ALL_FILTER));
+    if (!path.isEmpty())
+        m_docTemplate->OpenDocumentFile(path);
+}
+
+// The settings live under the key, in a store named after the application title.
+void CVeskApp::SetRegistryKey(const QString& key) {
+    m_registryKey = key;
+    QCoreApplication::setOrganizationName(key);
+    QCoreApplication::setApplicationName(LoadResString(AFX_IDS_APP_TITLE));
+}
+
+void CVeskApp::LoadStdProfileSettings(int recentFileCount) {
+    m_recentFileList = std::make_unique<CRecentFileList>(recentFileCount);
+    QSettings settings(ProfileFile(), QSettings::IniFormat);
+    m_recentFileList->ReadList(settings);
+    m_recentFilesRead = m_recentFileList->Files();
+}
+
+// Only a changed list is written, so a run that opened nothing leaves the user's files alone.
+void CVeskApp::SaveStdProfileSettings() {
+    if (!m_recentFileList || m_recentFileList->Files() == m_recentFilesRead)
+        return;
+    QSettings settings(ProfileFile(), QSettings::IniFormat);
+    m_recentFileList->WriteList(settings);
+    settings.sync();
+    m_recentFilesRead = m_recentFileList->Files();
+}
+
+QString CVeskApp::ProfileFile() const {
+    return ProfilePath(m_registryKey, QCoreApplication::applicationName());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The application object: start-up, the per-user settings (the recent-file list) and the
+// application's commands (About, File New, File Open).
+
+#include "app/CommandLineInfo.h"
+#include "app/SingleDocTemplate.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/RecentFileList.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+
+class CVeskApp : public CCmdTarget {
+public:
+    CVeskApp();
+    ~CVeskApp() override;
+
+    // Start-up, the event loop, then ExitInstance; returns the program's exit status.
+    int Run(const QStringList& arguments);
+    // Start-up from the command line: nothing once the main window is up, else the exit status
+    // (0 after --help or --version, 1 when the command line or start-up failed).
+    std::optional<int> Start(const QStringList& arguments);
+    bool InitInstance(const CCommandLineInfo& cmdInfo);
+    // Writes the settings back and closes the document and its window.
+    void ExitInstance();
+
+    bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+
+    // Replaces how the document is made (tests give the catalogue's folder).
+    void SetDocumentFactory(DocumentFactory factory) { m_documentFactory = std::move(factory); }
+    CSingleDocTemplate* GetDocTemplate() const { return m_docTemplate.get(); }
+    CMainFrame* GetMainFrame() const;
+    const CRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
+
+    // Where the catalogue is looked for after the current directory: beside the executable,
+    // then in the installed data folder.
+    static std::vector<std::string> CatalogueSearchDirs();
+
+private:
+    void SetRegistryKey(const QString& key);
+    void LoadStdProfileSettings(int recentFileCount);
+    void SaveStdProfileSettings();
+    bool ProcessShellCommand(const CCommandLineInfo& cmdInfo);
+    QString ProfileFile() const;
+
+    QString m_registryKey;
+    std::unique_ptr<CRecentFileList> m_recentFileList;
+    QStringList m_recentFilesRead;
+    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+    DocumentFactory m_documentFactory;
+};

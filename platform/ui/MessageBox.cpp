@@ -1,0 +1,34 @@
+#include "platform/ui/MessageBox.h"
+
+#include "platform/ui/MainWnd.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+// What the box returns when it is closed: the id of its OK button.
+constexpr int kOkButtonId = 1;
+
+std::function<int(const QString&, unsigned)> g_hook;
+
+// The icon bits of a box type.
+constexpr unsigned kIconMask = 0xF0;
+
+// A plain box gets the exclamation icon, as a box that asks for it does.
+QMessageBox::Icon IconOf(unsigned type) {
+    return (type & kIconMask) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::Warning;
+}
+} // namespace
+
+int AfxMessageBox(const QString& text, unsigned type) {
+    if (g_hook)
+        return g_hook(text, type);
+    QMessageBox box(IconOf(type), QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    AfxGetMainWnd());
+    box.exec();
+    return kOkButtonId;
+}
+
+void SetMessageBoxHook(std::function<int(const QString& text, unsigned type)> hook) {
+    g_hook = std::move(hook);
+}

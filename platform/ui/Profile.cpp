@@ -1,0 +1,8 @@
+#include "platform/ui/Profile.h"
+
+#include <QStandardPaths>
+
+QString ProfilePath(const QString& key, const QString& appName) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + key +
+           '/' + appName + ".ini";
+}

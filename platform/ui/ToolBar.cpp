@@ -1,0 +1,62 @@
+#include "platform/ui/ToolBar.h"
+
+#include "platform/ui/CommandUI.h"
+#include "platform/ui/ResourceStrings.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QPixmap>
+
+namespace {
+// The colour of toolbar images that stands for the button face.
+const QColor kButtonFace(192, 192, 192);
+
+QIcon CellIcon(const QImage& strip, int index, int width, int height) {
+    QPixmap cell = QPixmap::fromImage(strip.copy(index * width, 0, width, height));
+    cell.setMask(cell.createMaskFromColor(kButtonFace));
+    return QIcon(cell);
+}
+} // namespace
+
+CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {}
+
+bool CToolBar::LoadToolBar(const ToolBarResource& resource, CCmdTarget* target,
+                           const QImage& strip) {
+    int buttons = 0;
+    for (std::size_t i = 0; i < resource.count; ++i)
+        buttons += resource.commands[i] != 0;
+    if (!strip.isNull() &&
+        (strip.width() < buttons * resource.buttonWidth || strip.height() < resource.buttonHeight))
+        return false;
+
+    const QList<QAction*> old = actions();
+    clear();
+    qDeleteAll(old);
+    m_target = target;
+    setIconSize(QSize(resource.buttonWidth, resource.buttonHeight));
+    int cell = 0;
+    for (std::size_t i = 0; i < resource.count; ++i) {
+        const unsigned id = resource.commands[i];
+        if (id == 0) {
+            addSeparator();
+            continue;
+        }
+        QAction* action = addAction(ResourceTip(id));
+        action->setToolTip(ResourceTip(id));
+        action->setStatusTip(ResourcePrompt(id));
+        if (!strip.isNull())
+            action->setIcon(CellIcon(strip, cell, resource.buttonWidth, resource.buttonHeight));
+        ++cell;
+        BindCommand(action, id, target);
+    }
+    return true;
+}
+
+void CToolBar::OnUpdateCmdUI() {
+    if (!m_target)
+        return;
+    for (QAction* action : actions())
+        UpdateCommandUI(action, m_target);
+}
+
+#include "moc_ToolBar.cpp"

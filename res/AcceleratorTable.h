@@ -1,0 +1,6 @@
+#pragma once
+// Accelerator table 128 of the main frame.
+
+#include "platform/ui/ResourceTables.h"
+
+extern const AcceleratorTableResource kMainFrameAccelerators;

@@ -1,0 +1,6 @@
+#pragma once
+// Menu 128 of the main frame.
+
+#include "platform/ui/ResourceTables.h"
+
+extern const MenuResource kMainFrameMenu;

@@ -1,0 +1,81 @@
+#include "res/StringTable.h"
+
+#include "res/Resource.h"
+
+#include <iterator>
+
+extern const StringResource kStringTable[] = {
+    {IDR_MAINFRAME, "vesk\n\nVesk\n\n\nVesk.Document\nVesk Document"},
+    {AFX_IDS_APP_TITLE, "vesk"},
+    {AFX_IDS_IDLEMESSAGE, "就緒"},
+    {ID_INDICATOR_CAPS, "大寫"},
+    {ID_INDICATOR_NUM, "數字"},
+    {ID_INDICATOR_SCRL, "滾動"},
+
+    // The program's own commands: tool tips only.
+    {ID_ZOOM_IN, "\n放大"},
+    {ID_ZOOM_OUT, "\n縮小"},
+    {ID_OBSERVE_START, "\n開始觀測"},
+    {ID_OBSERVE_END, "\n結束觀測"},
+    {ID_MOVE_UP, "\n向上"},
+    {ID_MOVE_DOWN, "\n向下"},
+    {ID_MOVE_LEFT, "\n向左"},
+    {ID_MOVE_RIGHT, "\n向右"},
+    {ID_LIMIT_UP, "\n提高極限星等"},
+    {ID_LIMIT_DOWN, "\n降低極限星等"},
+    {ID_REPORT, "\n顯示報表"},
+    {ID_SHOW_STARNAMES, "\n顯示恆星名稱"},
+    {ID_SETTINGS, "\n參數設置"},
+    {ID_SHOW_CONNAMES, "\n顯示星座名稱"},
+    {ID_SHOW_CONLINES, "\n顯示星座連線"},
+    {ID_SHOW_RADIANT, "\n顯示輻射中心"},
+
+    // Standard commands.
+    {ID_APP_ABOUT, "顯示程式信息，版本號和版權\n關於"},
+    {ID_APP_EXIT, "結束應用程式；提示儲存文件\n離開"},
+    {ID_FILE_NEW, "建立新文件\n開新檔案"},
+    {ID_FILE_OPEN, "開啟現有文件\n開啟舊檔"},
+    {ID_FILE_SAVE, "儲存使用中的文件\n儲存檔案"},
+    {ID_FILE_PRINT, "列印使用中的文件\n列印"},
+    {ID_FILE_PRINT_DIRECT, "以目前的選項列印使用中的文件\n快速列印"},
+    {ID_FILE_PRINT_PREVIEW, "顯示整頁\n預覽列印"},
+    {ID_EDIT_COPY, "複製選取範圍並放到剪貼簿\n複製"},
+    {ID_EDIT_CUT, "剪下選取範圍並放到剪貼簿\n剪下"},
+    {ID_EDIT_PASTE, "插入剪貼簿內容\n貼上"},
+    {ID_EDIT_UNDO, "復原上一個動作\n復原"},
+    {ID_NEXT_PANE, "切換到下一個視窗窗格\n下一個窗格"},
+    {ID_PREV_PANE, "切換回上一個視窗窗格\n上一個窗格"},
+    {ID_VIEW_TOOLBAR, "顯示或隱藏工具列\n切換工具列"},
+    {ID_VIEW_STATUS_BAR, "顯示或隱藏狀態列\n切換狀態列"},
+
+    // Documents and files.
+    {IDS_UNTITLED, "未命名"},
+    {IDS_OPEN_CAPTION, "開啟舊檔"},
+    {IDS_SAVE_CAPTION, "另存新檔"},
+    {IDS_ALL_FILTER, "所有檔案 (*)"},
+    {IDS_FAILED_TO_OPEN, "無法開啟文件 %1。"},
+    {IDS_FAILED_TO_SAVE, "無法儲存文件 %1。"},
+
+    // The command line.
+    {IDS_CMDLINE_SUMMARY, "vesk：流星目視觀測訓練程式。"},
+    {IDS_CMDLINE_FILE, "檔案\n啟動後要開啟的文件。"},
+    {IDS_CMDLINE_HELP, "顯示這份說明後結束。"},
+    {IDS_CMDLINE_VERSION, "顯示版本後結束。"},
+    {IDS_CMDLINE_TOO_MANY, "只能指定一個檔案。"},
+
+    // The catalogue. A fault in a record reads "... 第 N 筆記錄" followed by its text.
+    {IDS_CATALOGUE_RECORD, "無法載入星表 %1：第 %2 筆記錄%3。"},
+    {IDS_CATALOGUE_FILE, "無法載入星表 %1：%2。"},
+    {IDS_CATALOGUE_DETAIL, "%1（%2）"},
+    {IDS_CATALOGUE_MISSING, "找不到這個檔案"},
+    {IDS_CATALOGUE_UNREADABLE, "無法讀取這個檔案"},
+    {IDS_CATALOGUE_NOT_A_NUMBER, "的數值欄位不是數字"},
+    {IDS_CATALOGUE_TOO_MANY_STARS, "超出 5999 顆恆星的上限"},
+    {IDS_CATALOGUE_BAD_CONSTELLATION, "的星座編號不在 0 到 89 之間"},
+    {IDS_CATALOGUE_WORD_TOO_LONG, "的文字欄位太長"},
+    {IDS_CATALOGUE_TOO_FEW_LABELS, "不完整：應有 89 筆星座名稱"},
+    {IDS_CATALOGUE_TOO_LARGE, "檔案太大，不像星表"},
+    {IDS_CATALOGUE_NOT_TEXT, "不是文字檔"},
+};
+
+extern const std::size_t kStringTableSize = std::size(kStringTable);

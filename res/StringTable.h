@@ -1,0 +1,34 @@
+#pragma once
+// The string table: the document string, the application title, the idle prompt, the indicator
+// texts, the prompt and tool tip of every command ("prompt\ntip"), and the texts of the shell's
+// messages and questions.
+
+#include "platform/ui/ResourceTables.h"
+
+extern const StringResource kStringTable[];
+extern const std::size_t kStringTableSize;
+
+// Strings of the shell beyond the shared ids.
+constexpr unsigned IDS_UNTITLED = 61440;          // name of a document never saved or opened
+constexpr unsigned IDS_OPEN_CAPTION = 61441;      // caption of the open dialog
+constexpr unsigned IDS_SAVE_CAPTION = 61442;      // caption of the save dialog
+constexpr unsigned IDS_ALL_FILTER = 61443;        // file filter of both dialogs
+constexpr unsigned IDS_FAILED_TO_OPEN = 61444;    // %1: file name
+constexpr unsigned IDS_FAILED_TO_SAVE = 61445;    // %1: file name
+constexpr unsigned IDS_CMDLINE_SUMMARY = 61446;   // first line of --help
+constexpr unsigned IDS_CMDLINE_FILE = 61447;      // the file argument: "name\ndescription"
+constexpr unsigned IDS_CMDLINE_HELP = 61448;      // the --help option
+constexpr unsigned IDS_CMDLINE_VERSION = 61449;   // the --version option
+constexpr unsigned IDS_CMDLINE_TOO_MANY = 61450;  // more than one file given
+constexpr unsigned IDS_CATALOGUE_RECORD = 61460;  // %1 file, %2 record number, %3 what is wrong
+constexpr unsigned IDS_CATALOGUE_FILE = 61461;    // %1 file, %2 what is wrong
+constexpr unsigned IDS_CATALOGUE_DETAIL = 61462;  // %1 what is wrong, %2 the offending text
+constexpr unsigned IDS_CATALOGUE_MISSING = 61463; // what is wrong, one text per kind of fault
+constexpr unsigned IDS_CATALOGUE_UNREADABLE = 61464;
+constexpr unsigned IDS_CATALOGUE_NOT_A_NUMBER = 61465;
+constexpr unsigned IDS_CATALOGUE_TOO_MANY_STARS = 61466;
+constexpr unsigned IDS_CATALOGUE_BAD_CONSTELLATION = 61467;
+constexpr unsigned IDS_CATALOGUE_WORD_TOO_LONG = 61468;
+constexpr unsigned IDS_CATALOGUE_TOO_FEW_LABELS = 61469;
+constexpr unsigned IDS_CATALOGUE_TOO_LARGE = 61470;
+constexpr unsigned IDS_CATALOGUE_NOT_TEXT = 61471;

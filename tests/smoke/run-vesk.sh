@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts vesk on the X11 platform under a virtual X server, waits for its main window, leaves it
+# the way a user does (Alt+F, then X for the File menu's exit item) and expects exit status 0.
+# Usage: run-vesk.sh <vesk executable> <folder with the catalogue files>
+set -euo pipefail
+vesk=$(realpath "$1")
+catalogue=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+# The program's settings and runtime files go to a throw-away home, never the user's.
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb VESK=$vesk
+# A sanitizer build reports leaks at exit; those of the system's own libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+cd "$catalogue"
+
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+set -u
+"$VESK" &
+pid=$!
+win=""
+for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --class "^vesk$" 2>/dev/null | head -n 1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+done
+if [ -z "$win" ]; then
+    echo "smoke: no main window appeared" >&2
+    kill "$pid"
+    exit 1
+fi
+echo "smoke: main window $(xdotool getwindowname "$win")"
+# There is no window manager: hand the window the keyboard directly.
+xdotool windowfocus --sync "$win"
+sleep 0.3
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "smoke: still running after the exit command" >&2
+    kill "$pid"
+    exit 1
+fi
+wait "$pid"
+'
