@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWindow>
 #include <algorithm>
@@ -63,6 +65,38 @@ int MulDiv(int a, int b, int c) {
     const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
     return static_cast<int>(q);
 }
+
+// Rows of a drop-down list with a little room between the lines, as CJK glyphs fill the whole
+// height of the font.
+class SpacedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+};
+
+// A group box drawn the classic way: the frame's top edge runs through the middle of the title,
+// so the controls laid out in the group stand clear of it.
+class ClassicGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int half = fm.height() / 2;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, half, -1, -1));
+        const int pad = fm.averageCharWidth() / 2;
+        const QRect text(fm.averageCharWidth(), 0, fm.horizontalAdvance(title()) + 2 * pad,
+                         fm.height());
+        p.fillRect(text, palette().window());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter, title());
+    }
+};
 
 void SetUpReportList(QTableWidget* list, const QFont& font) {
     list->setColumnCount(0);
@@ -138,7 +172,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
         break;
     }
     case DialogControlKind::GroupBox:
-        widget = new QGroupBox(text, this);
+        widget = new ClassicGroupBox(text, this);
         widget->setFocusPolicy(Qt::NoFocus);
         break;
     case DialogControlKind::Edit: {
@@ -162,6 +196,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        combo->setItemDelegate(new SpacedRowDelegate(combo));
         combo->view()->setVerticalScrollBarPolicy(
             (c.style & DialogStyle::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         connect(combo, &QComboBox::activated, this, [this, id] { OnCommand(id, CBN_SELCHANGE); });
