@@ -65,6 +65,9 @@ public:
     // A rectangle in dialog units converted to pixels.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
 
+    // Escape and the close box act as a click on Cancel.
+    void reject() override;
+
 protected:
     virtual void DoDataExchange(CDataExchange* /*pDX*/) {}
     // Writes the fields into the controls. Returning true lets the focus go to the first tab
@@ -76,9 +79,6 @@ protected:
     // Validates the fields and ends the dialog with IDOK when they are all good.
     virtual void OnOK();
     virtual void OnCancel();
-
-    // Escape and the close box act as Cancel.
-    void reject() override;
 
 private:
     QWidget* CreateControl(const DialogControl& control);
