@@ -1,14 +1,410 @@
 #include "view/VeskView.h"
 
-#include <QPalette>
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/ControlId.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/StatusBar.h"
+#include "res/Resource.h"
+#include "res/ViewTexts.h"
+#include "sky/VeskDoc.h"
+#include "view/ChartPrinting.h"
+#include "view/ConLineFilter.h"
+#include "view/Navigation.h"
+#include "view/RadiantPoint.h"
+#include "view/StatusTexts.h"
 
-CVeskView::CVeskView(CVeskDoc* document, QWidget* parent) : QWidget(parent), m_document(document) {
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+#include <QFile>
+#include <QIcon>
+#include <QPrinter>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kStarNameColor = RGB(170, 170, 100);
+constexpr COLORREF kConNameColor = RGB(152, 251, 152);
+
+// The star-name font: 10 pixels high, 5 wide on average, thin.
+constexpr int kStarNameHeight = -10;
+constexpr int kStarNameWidth = 5;
+
+// A star with this name has none to show.
+constexpr const char* kNoName = "-";
+
+// The radiant marker bitmap is kMarkerSize pixels square, centred on the radiant point.
+constexpr int kMarkerSize = 12;
+constexpr int kMarkerHalf = kMarkerSize / 2;
+
+struct CPenTool {
+    CPen CVeskView::*pen;
+    int style;
+    int width;
+    COLORREF color;
+};
+
+const CPenTool kPens[] = {
+    {&CVeskView::m_penMeteor1, PS_SOLID, 2, RGB(255, 255, 255)},
+    {&CVeskView::m_penMeteor2, PS_SOLID, 2, RGB(200, 200, 200)},
+    {&CVeskView::m_penMeteor3, PS_SOLID, 2, RGB(150, 150, 150)},
+    {&CVeskView::m_penMeteor4, PS_SOLID, 1, RGB(255, 255, 255)},
+    {&CVeskView::m_penMeteor5, PS_SOLID, 1, RGB(200, 200, 200)},
+    {&CVeskView::m_penMeteor6, PS_SOLID, 1, RGB(150, 150, 150)},
+    {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
+    {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
+    {&CVeskView::m_penTrain1, PS_GEOMETRIC | PS_SOLID, 1, RGB(50, 50, 50)},
+    {&CVeskView::m_penTrain2, PS_GEOMETRIC | PS_SOLID, 3, RGB(10, 10, 10)},
+    {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
+};
+
+struct CBrushTool {
+    CBrush CVeskView::*brush;
+    COLORREF color;
+};
+
+const CBrushTool kBrushes[] = {
+    {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
+    {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
+};
+
+// The main window's big icon, loaded once.
+const QIcon& ChartIcon() {
+    static const QIcon icon = QFile::exists(kChartIconPath) ? QIcon(kChartIconPath) : QIcon();
+    return icon;
 }
 
-bool CVeskView::OnCmdMsg(unsigned, CCmdUI*) {
-    return false;
+} // namespace
+
+// The command table: each command id with its handler and update handler.
+const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
+    {ID_ZOOM_IN, &CVeskView::OnZoomIn, &CVeskView::OnUpdateZoomIn},
+    {ID_ZOOM_OUT, &CVeskView::OnZoomOut, &CVeskView::OnUpdateZoomOut},
+    {ID_MOVE_UP, &CVeskView::OnMoveUp, &CVeskView::OnUpdateMoveUp},
+    {ID_MOVE_DOWN, &CVeskView::OnMoveDown, &CVeskView::OnUpdateMoveDown},
+    {ID_MOVE_LEFT, &CVeskView::OnMoveLeft, &CVeskView::OnUpdateAlwaysEnabled},
+    {ID_MOVE_RIGHT, &CVeskView::OnMoveRight, &CVeskView::OnUpdateAlwaysEnabled},
+    {ID_LIMIT_UP, &CVeskView::OnLimitUp, &CVeskView::OnUpdateLimitUp},
+    {ID_LIMIT_DOWN, &CVeskView::OnLimitDown, &CVeskView::OnUpdateLimitDown},
+    {ID_SHOW_STARNAMES, &CVeskView::OnShowStarNames, &CVeskView::OnUpdateShowStarNames},
+    {ID_SHOW_CONNAMES, &CVeskView::OnShowConNames, &CVeskView::OnUpdateShowConNames},
+    {ID_SHOW_CONLINES, &CVeskView::OnShowConLines, &CVeskView::OnUpdateShowConLines},
+    {ID_SHOW_RADIANT, &CVeskView::OnShowRadiant, &CVeskView::OnUpdateShowRadiant},
+    // The run, the report and the settings have their handlers elsewhere for now.
+    {ID_OBSERVE_START, nullptr, &CVeskView::OnUpdateNotObserving},
+    {ID_OBSERVE_END, nullptr, &CVeskView::OnUpdateAlwaysEnabled},
+    {ID_REPORT, nullptr, &CVeskView::OnUpdateNotObserving},
+    {ID_SETTINGS, nullptr, &CVeskView::OnUpdateNotObserving},
+    {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
+    {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
+    {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
+};
+
+CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
+    for (const CPenTool& p : kPens)
+        (this->*p.pen).CreatePen(p.style, p.width, p.color);
+    for (const CBrushTool& b : kBrushes)
+        (this->*b.brush).CreateSolidBrush(b.color);
+}
+
+CVeskView::~CVeskView() {
+    for (const CPenTool& p : kPens)
+        (this->*p.pen).DeleteObject();
+    for (const CBrushTool& b : kBrushes)
+        (this->*b.brush).DeleteObject();
+}
+
+bool CVeskView::OnCmdMsg(unsigned id, CCmdUI* ui) {
+    return DispatchCmdMsg(this, s_messageMap, id, ui);
+}
+
+void CVeskView::OnDraw(CDC* dc) {
+    QWidget* frame = window();
+    frame->setWindowTitle(QString::fromUtf8(kChartCaption));
+    // Set on every paint; setting the same icon again would only make the window system redo it.
+    if (!ChartIcon().isNull() && frame->windowIcon().cacheKey() != ChartIcon().cacheKey())
+        frame->setWindowIcon(ChartIcon());
+    RedrawChart(dc);
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_CLOCK, kClockPanePlaceholder);
+}
+
+void CVeskView::RedrawChart(CDC* dc) {
+    GetClientRect(&m_clientRect);
+    CBrush black(kBlack);
+    dc->FillRect(m_clientRect, &black);
+    m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
+    DrawSky();
+}
+
+void CVeskView::DrawSky() {
+    std::unique_ptr<CDC> windowDC = GetDC();
+    GetClientRect(&m_clientRect);
+
+    CBitmap field;
+    CDC memDC;
+    memDC.CreateCompatibleDC(windowDC.get());
+    field.CreateCompatibleBitmap(windowDC.get(), m_clientRect.right, m_clientRect.bottom);
+    CBitmap* oldBitmap = memDC.SelectObject(&field);
+
+    ComputeRadiantPoint();
+
+    CBrush black(kBlack);
+    memDC.FillRect(m_clientRect, &black);
+    CPen* oldPen = memDC.SelectObject(&m_penStarWhite);
+    CBrush* oldBrush = memDC.SelectObject(&m_brushStarWhite);
+    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
+        for (const CStar* star : m_pDocument->m_starGrid[cell])
+            DrawStar(&memDC, *star);
+    }
+    memDC.SelectObject(oldPen);
+    memDC.SelectObject(oldBrush);
+
+    windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(oldBitmap);
+
+    DrawStarNames();
+    DrawConstellations();
+    if (m_showRadiant)
+        XorRadiantMarker(windowDC.get());
+}
+
+void CVeskView::DrawStar(CDC* dc, const CStar& star) {
+    const int starClass = StarClass(star.m_mag);
+    if (starClass >= kStarClassCount)
+        return;
+    const CStarGlyph& glyph = kStarGlyphs[starClass];
+    const int x = star.m_x;
+    const int y = star.m_y;
+    if (glyph.shape == CStarGlyph::Shape::Pixel) {
+        dc->SetPixel(x, y, glyph.pixelColor);
+        return;
+    }
+    dc->SelectObject(PenOf(glyph.pen));
+    dc->SelectObject(BrushOf(glyph.brush));
+    dc->Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom);
+}
+
+CPen* CVeskView::PenOf(CStarGlyph::Pen pen) {
+    return pen == CStarGlyph::Pen::Black ? &m_penStarBlack : &m_penStarWhite;
+}
+
+CBrush* CVeskView::BrushOf(CStarGlyph::Brush brush) {
+    return brush == CStarGlyph::Brush::Grey ? &m_brushStarGrey : &m_brushStarWhite;
+}
+
+void CVeskView::ComputeRadiantPoint() {
+    m_radiantPt = RadiantScreenPoint(m_radiantRA, m_radiantDec, m_centerRA, m_centerDec, m_scale,
+                                     m_clientRect);
+}
+
+void CVeskView::DrawStarNames() {
+    std::unique_ptr<CDC> dc = GetDC();
+    if (!m_showStarNames)
+        return;
+    CFont font;
+    font.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0, ANSI_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_SWISS, kStarNameFace);
+    CFont* oldFont = dc->SelectObject(&font);
+    dc->SetTextColor(kStarNameColor);
+    dc->SetBkMode(TRANSPARENT);
+    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
+        for (const CStar* star : m_pDocument->m_starGrid[cell]) {
+            if (star->m_name != kNoName)
+                dc->TextOut(star->m_x, star->m_y, star->m_name);
+        }
+    }
+    dc->SelectObject(oldFont);
+}
+
+void CVeskView::DrawConstellations() {
+    std::unique_ptr<CDC> dc = GetDC();
+    GetClientRect(&m_clientRect);
+    if (!m_showConNames && !m_showConLines)
+        return;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(kConNameColor);
+    CPen* oldPen = dc->SelectObject(&m_penConLine);
+    const int height = m_clientRect.bottom - m_clientRect.top;
+    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j) {
+        const CConLabel* label = m_pDocument->m_conLabels[j].get();
+        if (!label)
+            continue;
+        if (m_showConNames)
+            dc->TextOut(label->m_x, label->m_y, label->m_name);
+        if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_showConLines)
+            continue;
+        for (const auto& line : m_pDocument->m_conLines[j]) {
+            if (!IsConLineShown(line->m_x1, line->m_y1, line->m_x2, line->m_y2, height))
+                continue;
+            dc->MoveTo(line->m_x1, line->m_y1);
+            dc->LineTo(line->m_x2, line->m_y2);
+        }
+    }
+    dc->SelectObject(oldPen);
+}
+
+void CVeskView::XorRadiantMarker(CDC* dc) {
+    CBitmap marker;
+    CDC markerDC;
+    markerDC.CreateCompatibleDC(dc);
+    if (!marker.LoadBitmap(IDB_RADIANT))
+        return;
+    CBitmap* oldBitmap = markerDC.SelectObject(&marker);
+    dc->BitBlt(m_radiantPt.x - kMarkerHalf, m_radiantPt.y - kMarkerHalf, kMarkerSize, kMarkerSize,
+               &markerDC, 0, 0, SRCINVERT);
+    markerDC.SelectObject(oldBitmap);
+}
+
+void CVeskView::SetStatusPane(int pane, const CString& text) {
+    if (auto* bar = qobject_cast<CStatusBar*>(GetDescendantWindow(window(), IDC_STATUS_BAR)))
+        bar->SetPaneText(pane, text, true);
+}
+
+bool CVeskView::RefusedWhileObserving(const char* message) {
+    if (!m_observing)
+        return false;
+    AfxMessageBox(QString::fromUtf8(message), MB_OK);
+    return true;
+}
+
+void CVeskView::RedrawWindow() {
+    std::unique_ptr<CDC> dc = GetDC();
+    RedrawChart(dc.get());
+}
+
+void CVeskView::OnZoomIn() {
+    if (RefusedWhileObserving(kZoomRefusal))
+        return;
+    m_scale = ZoomedIn(m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+}
+
+void CVeskView::OnZoomOut() {
+    if (RefusedWhileObserving(kZoomRefusal))
+        return;
+    m_scale = ZoomedOut(m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+}
+
+void CVeskView::OnMoveUp() {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    m_centerDec = PannedUp(m_centerDec, m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+}
+
+void CVeskView::OnMoveDown() {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    m_centerDec = PannedDown(m_centerDec, m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+}
+
+void CVeskView::OnMoveLeft() {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    m_centerRA = PannedLeft(m_centerRA, m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+}
+
+void CVeskView::OnMoveRight() {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    m_centerRA = PannedRight(m_centerRA, m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+}
+
+void CVeskView::OnLimitUp() {
+    m_limitMag = LimitRaised(m_limitMag);
+    RedrawWindow();
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+}
+
+void CVeskView::OnLimitDown() {
+    m_limitMag = LimitLowered(m_limitMag);
+    RedrawWindow();
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+}
+
+void CVeskView::OnShowStarNames() {
+    m_showStarNames = Toggled(m_showStarNames);
+    DrawSky();
+}
+
+void CVeskView::OnShowConNames() {
+    m_showConNames = Toggled(m_showConNames);
+    DrawSky();
+}
+
+void CVeskView::OnShowConLines() {
+    m_showConLines = Toggled(m_showConLines);
+    DrawSky();
+}
+
+void CVeskView::OnShowRadiant() {
+    m_showRadiant = Toggled(m_showRadiant);
+    std::unique_ptr<CDC> dc = GetDC();
+    XorRadiantMarker(dc.get());
+}
+
+void CVeskView::PrintChart(QPrinter* printer) {
+    PrintImage(printer, SurfaceImage());
+}
+
+void CVeskView::OnFilePrint() {
+    QPrinter printer;
+    if (RunPrintDialog(&printer, this))
+        PrintChart(&printer);
+}
+
+void CVeskView::OnFilePrintDirect() {
+    QPrinter printer;
+    PrintChart(&printer);
+}
+
+void CVeskView::OnFilePrintPreview() {
+    QPrinter printer;
+    RunPrintPreview(&printer, this, [this](QPrinter* p) { PrintChart(p); });
+}
+
+void CVeskView::OnUpdateZoomIn(CCmdUI* ui) {
+    ui->Enable(CanZoomIn(m_scale));
+}
+void CVeskView::OnUpdateZoomOut(CCmdUI* ui) {
+    ui->Enable(CanZoomOut(m_scale));
+}
+void CVeskView::OnUpdateMoveUp(CCmdUI* ui) {
+    ui->Enable(CanPanUp(m_centerDec, m_scale));
+}
+void CVeskView::OnUpdateMoveDown(CCmdUI* ui) {
+    ui->Enable(CanPanDown(m_centerDec, m_scale));
+}
+void CVeskView::OnUpdateLimitUp(CCmdUI* ui) {
+    ui->Enable(CanRaiseLimit(m_limitMag));
+}
+void CVeskView::OnUpdateLimitDown(CCmdUI* ui) {
+    ui->Enable(CanLowerLimit(m_limitMag));
+}
+void CVeskView::OnUpdateNotObserving(CCmdUI* ui) {
+    ui->Enable(m_observing == 0);
+}
+void CVeskView::OnUpdateAlwaysEnabled(CCmdUI* /*ui*/) {}
+void CVeskView::OnUpdateShowStarNames(CCmdUI* ui) {
+    ui->SetRadio(m_showStarNames != 0);
+}
+void CVeskView::OnUpdateShowConNames(CCmdUI* ui) {
+    ui->SetRadio(m_showConNames != 0);
+}
+void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
+    ui->SetRadio(m_showConLines != 0);
+}
+void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
+    ui->SetRadio(m_showRadiant != 0);
 }

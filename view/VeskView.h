@@ -1,20 +1,139 @@
 #pragma once
-// The chart view of the document: for now a black client area that handles no command.
+// The chart view: the whole view state (centre, scale, limiting magnitude, radiant, rate, display
+// flags, the observing flag and the working fields of the meteor animation), the pens and brushes
+// of the chart and of the meteors, the chart rendering, the status texts, and the navigation and
+// display commands.
+//
+// Other parts of the program read and write the state members directly. Handlers of further
+// commands are added as members and as rows of the command table in VeskView.cpp.
 
-#include "platform/ui/CmdTarget.h"
+#include "platform/core/Geometry.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/ui/View.h"
+#include "view/StarGlyph.h"
 
-#include <QWidget>
-
+class CCmdUI;
+class CMeteor;
+class CStar;
 class CVeskDoc;
+class QPrinter;
+template <class T> struct CMessageEntry;
 
-class CVeskView : public QWidget, public CCmdTarget {
-    Q_OBJECT
+class CVeskView : public CView {
 public:
-    explicit CVeskView(CVeskDoc* document, QWidget* parent = nullptr);
+    explicit CVeskView(CVeskDoc* doc, QWidget* parent = nullptr);
+    ~CVeskView() override;
 
-    CVeskDoc* GetDocument() const { return m_document; }
+    CVeskDoc* GetDocument() const { return m_pDocument; }
+
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
 
+    // The full chart redraw: refresh m_clientRect, clear it to black on dc, run the document's
+    // projection pass and render the chart.
+    void RedrawChart(CDC* dc);
+    // Renders the chart on the window from the screen points of the last projection pass: the
+    // star field composed off screen and copied in one blit, then star names, constellations and
+    // the radiant marker.
+    void DrawSky();
+    // Writes m_radiantPt for the current view and client rectangle.
+    void ComputeRadiantPoint();
+    void DrawStarNames();
+    void DrawConstellations();
+
+    // Navigation: refused with a message while observing; otherwise change the view, redraw the
+    // chart and write their status pane.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnMoveLeft();
+    void OnMoveRight();
+    // The limiting magnitude, also while observing.
+    void OnLimitUp();
+    void OnLimitDown();
+    // Display toggles: flip the flag and render again from the last projection pass.
+    void OnShowStarNames();
+    void OnShowConNames();
+    void OnShowConLines();
+    // Flips the flag and combines the marker into the window by exclusive-or at m_radiantPt,
+    // which shows it or, done again, removes it.
+    void OnShowRadiant();
+    // Printing of the chart as the window shows it.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    void OnUpdateZoomIn(CCmdUI* ui);
+    void OnUpdateZoomOut(CCmdUI* ui);
+    void OnUpdateMoveUp(CCmdUI* ui);
+    void OnUpdateMoveDown(CCmdUI* ui);
+    void OnUpdateLimitUp(CCmdUI* ui);
+    void OnUpdateLimitDown(CCmdUI* ui);
+    void OnUpdateNotObserving(CCmdUI* ui);
+    void OnUpdateAlwaysEnabled(CCmdUI* ui);
+    void OnUpdateShowStarNames(CCmdUI* ui);
+    void OnUpdateShowConNames(CCmdUI* ui);
+    void OnUpdateShowConLines(CCmdUI* ui);
+    void OnUpdateShowRadiant(CCmdUI* ui);
+
+    // Writes text into pane of the main window's status bar (found by its id) and shows it at
+    // once. Nothing happens when there is no status bar.
+    void SetStatusPane(int pane, const CString& text);
+
+    // Drawing tools, made in the constructor.
+    CPen m_penMeteor1, m_penMeteor2, m_penMeteor3, m_penMeteor4, m_penMeteor5, m_penMeteor6;
+    CPen m_penStarWhite;
+    CPen m_penStarBlack;
+    CPen m_penTrain1, m_penTrain2;
+    CPen m_penConLine;
+    CBrush m_brushStarWhite, m_brushStarGrey;
+
+    // Working fields of the meteor animation; the run sets them before use.
+    CPoint m_headPt;
+    CPoint m_prevHeadPt;
+    // The radiant's screen point, computed at every render.
+    CPoint m_radiantPt;
+    // Flags, 0 or 1.
+    int m_showStarNames = 0;
+    int m_observing = 0;
+    int m_showConNames = 0;
+    int m_showConLines = 0;
+    int m_showRadiant = 0;
+    CMeteor* m_curMeteor = nullptr; // the meteor being animated; the document owns it
+    CRect m_clientRect;             // refreshed from the client area before every drawing
+    CRect m_meteorBox;
+    double m_step = 0.0;
+    double m_travelled = 0.0;
+    double m_angle = 0.0;
+    double m_headLength = 30.0;
+    // The view, in radians and pixels per radian.
+    double m_centerRA = 2.2034131944444;
+    double m_centerDec = -0.068068;
+    double m_radiantRA = 2.6135534722222;
+    double m_radiantDec = 0.38397333333333;
+    double m_scale = 446.21154246822704;
+    double m_limitMag = 4.5;
+    int m_frequency = 20; // meteors per minute
+
+protected:
+    // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.
+    void OnDraw(CDC* dc) override;
+
 private:
-    CVeskDoc* m_document;
+    static const CMessageEntry<CVeskView> s_messageMap[];
+
+    // Shows message and returns true while an observation runs.
+    bool RefusedWhileObserving(const char* message);
+    // RedrawChart on a window device context.
+    void RedrawWindow();
+    void DrawStar(CDC* dc, const CStar& star);
+    // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
+    void XorRadiantMarker(CDC* dc);
+    CPen* PenOf(CStarGlyph::Pen pen);
+    CBrush* BrushOf(CStarGlyph::Brush brush);
+    // Draws the window's pixels onto one page of printer.
+    void PrintChart(QPrinter* printer);
+
+    CVeskDoc* m_pDocument;
 };

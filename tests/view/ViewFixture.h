@@ -1,0 +1,98 @@
+#pragma once
+// A real chart view in a small host window with a status bar of id 101 below it, over a
+// catalogue the test fills itself. The view is
+// centred on (0, 0) at the scale that sky/SkyTestSupport.h places stars with, so a star can be
+// put on a chosen screen point.
+
+#include "platform/ui/ControlId.h"
+#include "platform/ui/StatusBar.h"
+#include "res/Resource.h"
+#include "sky/SkyTestSupport.h"
+#include "sky/VeskDoc.h"
+#include "view/VeskView.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Waits until the window of w is on screen, so that a repaint reaches the widget.
+inline bool WaitUntilExposed(QWidget& w) {
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.windowHandle() && w.windowHandle()->isExposed();
+}
+
+class CViewTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    CViewTest() : m_doc(std::vector<std::string>{}) {
+        // Whatever a working directory held, the test starts from an empty catalogue.
+        for (auto& star : m_doc.m_stars)
+            star.reset();
+        m_doc.m_starCount = 0;
+        for (auto& label : m_doc.m_conLabels)
+            label.reset();
+        for (auto& list : m_doc.m_conLines)
+            list.clear();
+
+        m_host.resize(kWidth, kHeight + 40);
+        m_view = new CVeskView(&m_doc, &m_host);
+        m_view->setGeometry(0, 0, kWidth, kHeight);
+        m_statusBar = new CStatusBar(&m_host);
+        SetDlgCtrlID(m_statusBar, IDC_STATUS_BAR);
+        const unsigned panes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        m_statusBar->SetIndicators(panes, 8);
+        m_statusBar->setGeometry(0, kHeight, kWidth, 40);
+        m_view->m_centerRA = 0.0;
+        m_view->m_centerDec = 0.0;
+        m_view->m_scale = K_TEST_SCALE;
+        m_host.show();
+    }
+
+    CRect Client() const { return CRect(0, 0, kWidth, kHeight); }
+
+    CStar* AddStar(int x, int y, double mag, const char* name = "-") {
+        return AddStarAt(m_doc, Client(), x, y, mag, name);
+    }
+
+    // Puts the radiant on screen point (x, y) of the view about (0, 0).
+    void PlaceRadiant(int x, int y) {
+        PositionFor(x, y, kWidth / 2, kHeight / 2, m_view->m_radiantRA, m_view->m_radiantDec);
+    }
+
+    // The full redraw as the navigation commands run it, on a window device context.
+    void Redraw() {
+        std::unique_ptr<CDC> dc = m_view->GetDC();
+        m_view->RedrawChart(dc.get());
+    }
+
+    // A real paint of the view, which runs its whole drawing.
+    void Paint() {
+        ASSERT_TRUE(WaitUntilExposed(m_host));
+        m_view->repaint();
+    }
+
+    bool Command(unsigned id) { return m_view->OnCmdMsg(id, nullptr); }
+
+    const QImage& Surface() const { return m_view->SurfaceImage(); }
+    QRgb Pixel(int x, int y) const { return Surface().pixel(x, y) & 0xffffff; }
+
+    // Whether any pixel of the box (x, y, w, h), clipped to the surface, is not black.
+    bool AnyLit(int x, int y, int w, int h) const {
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                if (Surface().rect().contains(i, j) && Pixel(i, j) != 0)
+                    return true;
+        return false;
+    }
+
+    CVeskDoc m_doc;
+    QWidget m_host;
+    CVeskView* m_view;       // owned by m_host
+    CStatusBar* m_statusBar; // owned by m_host
+};

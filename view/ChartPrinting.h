@@ -1,0 +1,24 @@
+#pragma once
+// Printing the chart: the picture on one page, and the print and preview dialogs behind
+// replaceable functions so that tests print to a file without a dialog.
+
+#include <QImage>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// Draws image on one page of printer, as large as the page allows without distortion, centred.
+// Returns false when the printer cannot be started.
+bool PrintImage(QPrinter* printer, const QImage& image);
+
+using CPrintPaint = std::function<void(QPrinter*)>;
+
+// The print dialog for printer; true when the user chose to print.
+bool RunPrintDialog(QPrinter* printer, QWidget* parent);
+// The print preview dialog, drawing its pages with paint.
+void RunPrintPreview(QPrinter* printer, QWidget* parent, const CPrintPaint& paint);
+
+// Replace the dialogs; an empty function restores the real one.
+void SetPrintDialogHook(std::function<bool(QPrinter*)> hook);
+void SetPrintPreviewHook(std::function<void(QPrinter*, const CPrintPaint&)> hook);

@@ -1,0 +1,29 @@
+#pragma once
+// How a star is drawn on the chart: its brightness class from its magnitude, and the glyph of
+// each class as data, so that the rule runs without any drawing.
+
+#include "platform/gdi/GdiObjects.h"
+
+// Classes 0..6 are drawn; a star of this class or fainter is not.
+constexpr int kStarClassCount = 7;
+
+// The class of a star: its magnitude plus one half, truncated toward zero; a negative class
+// counts as 0. A result of kStarClassCount or more means "not drawn".
+int StarClass(double mag);
+
+// One glyph. An ellipse glyph is Ellipse(x + left, y + top, x + right, y + bottom) with the given
+// pen and brush; a pixel glyph is SetPixel(x, y) in `pixelColor`.
+struct CStarGlyph {
+    enum class Shape { Ellipse, Pixel };
+    enum class Pen { None, White, Black };
+    enum class Brush { None, White, Grey };
+
+    Shape shape;
+    Pen pen;
+    Brush brush;
+    int left, top, right, bottom;
+    COLORREF pixelColor;
+};
+
+// The glyphs of classes 0..6, brightest first.
+extern const CStarGlyph kStarGlyphs[kStarClassCount];
