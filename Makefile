@@ -6,13 +6,35 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVESK_WERROR=ON
 endif
 
-.PHONY: run test deps configure build clean format bench
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_dib
+
+.PHONY: run test test-sanitize fuzz deps configure build clean format bench
 
 run: build
 	$(BUILD)/app/vesk
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite built with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer.
+# Leaks that Qt and the libraries under it keep until exit are suppressed in tests/lsan.supp.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DVESK_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets in fuzz/, built with clang, each run for FUZZ_SECONDS.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DVESK_BUILD_FUZZ=ON -DVESK_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 deps:
 	scripts/install-deps
@@ -42,4 +64,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

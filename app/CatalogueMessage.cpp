@@ -11,8 +11,6 @@ unsigned FaultText(CCatalogueError::Kind kind) {
     case Kind::Missing:
         return IDS_CATALOGUE_MISSING;
     case Kind::Unreadable:
-    case Kind::TooLarge:
-    case Kind::NotText:
         return IDS_CATALOGUE_UNREADABLE;
     case Kind::BadNumber:
         return IDS_CATALOGUE_NOT_A_NUMBER;
@@ -24,6 +22,10 @@ unsigned FaultText(CCatalogueError::Kind kind) {
         return IDS_CATALOGUE_WORD_TOO_LONG;
     case Kind::TooFewLabels:
         return IDS_CATALOGUE_TOO_FEW_LABELS;
+    case Kind::TooLarge:
+        return IDS_CATALOGUE_TOO_LARGE;
+    case Kind::NotText:
+        return IDS_CATALOGUE_NOT_TEXT;
     }
     return IDS_CATALOGUE_UNREADABLE;
 }
@@ -32,9 +34,11 @@ unsigned FaultText(CCatalogueError::Kind kind) {
 QString CatalogueMessage(const CCatalogueError& error) {
     QString fault = LoadResString(FaultText(error.kind));
     // The offending text comes from the file, so it is Big5 like every catalogue text.
+    // For a missing file the detail lists the places looked in, one per line.
     if (!error.detail.empty())
         fault = LoadResString(IDS_CATALOGUE_DETAIL)
-                    .arg(fault, QString::fromStdString(Big5ToUtf8(error.detail)));
+                    .arg(fault, QString::fromStdString(Big5ToUtf8(error.detail))
+                                    .replace(QLatin1Char('\n'), QStringLiteral("、")));
     const QString file = QString::fromStdString(error.file);
     if (error.record > 0)
         return LoadResString(IDS_CATALOGUE_RECORD).arg(file, QString::number(error.record), fault);

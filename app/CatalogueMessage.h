@@ -2,7 +2,7 @@
 // The message shown when the catalogue does not load: it names the file, the record and what is
 // wrong with it.
 
-#include "app/Document.h"
+#include "sky/VeskDoc.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "platform/gdi/GdiObjects.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/IdleHook.h"
@@ -59,7 +60,9 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar = new CToolBar(this);
     SetDlgCtrlID(m_toolBar, AFX_IDW_TOOLBAR);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    if (!m_toolBar->LoadToolBar(kMainFrameToolBar, this))
+    CBitmap buttons;
+    buttons.LoadBitmap(IDB_TOOLBAR);
+    if (!m_toolBar->LoadToolBar(kMainFrameToolBar, this, buttons.Image()))
         return false;
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolBar->setMovable(true);

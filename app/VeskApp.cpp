@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "app/SplashWnd.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MainWnd.h"
 #include "platform/ui/Profile.h"
@@ -10,6 +11,7 @@
 #include "res/StringTable.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -50,17 +52,24 @@ std::optional<int> CVeskApp::Start(const QStringList& arguments) {
 
 bool CVeskApp::InitInstance(const CCommandLineInfo& cmdInfo) {
     // Dialogs host their controls and have their look from the toolkit: nothing to enable.
-    // The splash window is to be built and shown here, before the catalogue loads.
+    // The splash stands on screen while the catalogue loads; it is painted once, now, because
+    // nothing pumps events during the load. It closes with this function, on either path.
+    CSplashWnd splash;
+    splash.CreateCentered(IDB_SPLASH);
+    splash.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(kRecentFileCount);
     m_docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, m_documentFactory, this,
                                                          m_recentFileList.get());
-    if (!ProcessShellCommand(cmdInfo)) {
-        // The splash window is to be closed here too.
+    if (!ProcessShellCommand(cmdInfo))
         return false;
-    }
-    GetMainFrame()->showMaximized();
-    // The splash window is to be closed here, once the main window is up.
+    // Sized to the screen first, so the window fills it even where no window manager carries
+    // out the maximise request.
+    CMainFrame* frame = GetMainFrame();
+    if (const QScreen* screen = frame->screen())
+        frame->setGeometry(screen->availableGeometry());
+    frame->showMaximized();
     return true;
 }
 

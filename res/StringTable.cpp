@@ -74,6 +74,8 @@ extern const StringResource kStringTable[] = {
     {IDS_CATALOGUE_BAD_CONSTELLATION, "的星座編號不在 0 到 89 之間"},
     {IDS_CATALOGUE_WORD_TOO_LONG, "的文字欄位太長"},
     {IDS_CATALOGUE_TOO_FEW_LABELS, "不完整：應有 89 筆星座名稱"},
+    {IDS_CATALOGUE_TOO_LARGE, "檔案太大，不像星表"},
+    {IDS_CATALOGUE_NOT_TEXT, "不是文字檔"},
 };
 
 extern const std::size_t kStringTableSize = std::size(kStringTable);

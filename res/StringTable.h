@@ -30,3 +30,5 @@ constexpr unsigned IDS_CATALOGUE_TOO_MANY_STARS = 61466;
 constexpr unsigned IDS_CATALOGUE_BAD_CONSTELLATION = 61467;
 constexpr unsigned IDS_CATALOGUE_WORD_TOO_LONG = 61468;
 constexpr unsigned IDS_CATALOGUE_TOO_FEW_LABELS = 61469;
+constexpr unsigned IDS_CATALOGUE_TOO_LARGE = 61470;
+constexpr unsigned IDS_CATALOGUE_NOT_TEXT = 61471;

@@ -22,3 +22,6 @@ constexpr const char* kChartIconPath = ":/icons/vesk.png";
 
 // Face of the star names.
 constexpr const char* kStarNameFace = "新細明體";
+
+// Format of the observation clock in pane 4 and of the meteors' times in the report.
+constexpr const char* kClockFormat = "%H:%M:%S";

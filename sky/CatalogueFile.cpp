@@ -23,12 +23,9 @@ std::variant<CCatalogueText, CCatalogueError> ReadAll(std::FILE* f, const std::s
     for (;;) {
         const std::size_t n = std::fread(buf, 1, sizeof buf, f);
         if (n > 0) {
-            const std::string_view chunk(buf, n);
-            if (chunk.find('\0') != std::string_view::npos)
-                return FileError(path, CCatalogueError::Kind::NotText);
             if (text.bytes.size() + n > K_MAX_CATALOGUE_BYTES)
                 return FileError(path, CCatalogueError::Kind::TooLarge);
-            text.bytes.append(chunk);
+            text.bytes.append(buf, n);
         }
         if (n < sizeof buf) {
             if (std::ferror(f))

@@ -19,6 +19,7 @@ struct CCatalogueText {
 
 // Looks for the file by its bare name (the current directory) first, then in each of dirs in
 // order, and reads the first one that exists. A file that exists but cannot be read is an error,
-// not a reason to look further. A NUL byte marks a file that is not text.
+// not a reason to look further. The bytes are taken as they are; the document checks that they
+// are text.
 std::variant<CCatalogueText, CCatalogueError>
 ReadCatalogueFile(const std::string& name, const std::vector<std::string>& dirs);

@@ -3,6 +3,7 @@
 #include "sky/FieldReader.h"
 #include "sky/Units.h"
 
+#include <utility>
 #include <variant>
 
 namespace {
@@ -74,11 +75,31 @@ private:
 
 } // namespace
 
-CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs)
+CVeskDoc::CVeskDoc(CEmpty)
     : m_stars(K_STAR_SLOTS), m_conLines(K_CONSTELLATIONS), m_starGrid(K_GRID_LISTS),
-      m_conLabels(K_CONSTELLATIONS), m_searchDirs(std::move(searchDirs)) {
-    if (LoadStars() && LoadConNames())
-        LoadConLines();
+      m_conLabels(K_CONSTELLATIONS) {}
+
+CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs) : CVeskDoc(CEmpty{}) {
+    // Each file is read only once the ones before it have loaded.
+    const std::pair<const char*, bool (CVeskDoc::*)(const CCatalogueText&)> files[] = {
+        {"stars.dat", &CVeskDoc::LoadStars},
+        {"cnames.dat", &CVeskDoc::LoadConNames},
+        {"conlines.dat", &CVeskDoc::LoadConLines},
+    };
+    for (const auto& [name, load] : files) {
+        const auto file = ReadCatalogueFile(name, searchDirs);
+        if (const auto* error = std::get_if<CCatalogueError>(&file)) {
+            Fail(*error);
+            return;
+        }
+        if (!(this->*load)(std::get<CCatalogueText>(file)))
+            return;
+    }
+}
+
+CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
+    if (LoadStars(texts.stars) && LoadConNames(texts.conNames))
+        LoadConLines(texts.conLines);
 }
 
 bool CVeskDoc::Fail(CCatalogueError error) {
@@ -93,22 +114,16 @@ bool CVeskDoc::Fail(CCatalogueError error) {
     return false;
 }
 
-std::optional<CCatalogueText> CVeskDoc::ReadFile(const char* name, std::string& path) {
-    auto file = ReadCatalogueFile(name, m_searchDirs);
-    if (auto* error = std::get_if<CCatalogueError>(&file)) {
-        Fail(std::move(*error));
-        return std::nullopt;
-    }
-    CCatalogueText& text = std::get<CCatalogueText>(file);
+bool CVeskDoc::Accept(const CCatalogueText& text, std::string& path) {
+    if (text.bytes.find('\0') != std::string::npos)
+        return Fail(CCatalogueError{text.path, 0, Kind::NotText, {}});
     path = text.path;
-    return std::move(text);
+    return true;
 }
 
-bool CVeskDoc::LoadStars() {
-    const std::optional<CCatalogueText> file = ReadFile("stars.dat", m_starsPath);
-    if (!file)
+bool CVeskDoc::LoadStars(const CCatalogueText& text) {
+    if (!Accept(text, m_starsPath))
         return false;
-    const CCatalogueText& text = *file;
 
     CRecordReader in(text);
     while (!in.AtEnd()) {
@@ -136,11 +151,9 @@ bool CVeskDoc::LoadStars() {
     return true;
 }
 
-bool CVeskDoc::LoadConNames() {
-    const std::optional<CCatalogueText> file = ReadFile("cnames.dat", m_conNamesPath);
-    if (!file)
+bool CVeskDoc::LoadConNames(const CCatalogueText& text) {
+    if (!Accept(text, m_conNamesPath))
         return false;
-    const CCatalogueText& text = *file;
 
     // Exactly one label per constellation, in file order; whatever follows is not read.
     CRecordReader in(text);
@@ -158,11 +171,9 @@ bool CVeskDoc::LoadConNames() {
     return true;
 }
 
-bool CVeskDoc::LoadConLines() {
-    const std::optional<CCatalogueText> file = ReadFile("conlines.dat", m_conLinesPath);
-    if (!file)
+bool CVeskDoc::LoadConLines(const CCatalogueText& text) {
+    if (!Accept(text, m_conLinesPath))
         return false;
-    const CCatalogueText& text = *file;
 
     CRecordReader in(text);
     while (!in.AtEnd()) {

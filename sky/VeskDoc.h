@@ -16,6 +16,19 @@
 #include <string>
 #include <vector>
 
+// The contents of the three catalogue files, already read. Not an aggregate, so that a braced
+// list of search directories, CVeskDoc({dir}), can only mean the directories.
+struct CCatalogueTexts {
+    CCatalogueTexts(CCatalogueText starsText, CCatalogueText conNamesText,
+                    CCatalogueText conLinesText)
+        : stars(std::move(starsText)), conNames(std::move(conNamesText)),
+          conLines(std::move(conLinesText)) {}
+
+    CCatalogueText stars;    // stars.dat
+    CCatalogueText conNames; // cnames.dat
+    CCatalogueText conLines; // conlines.dat
+};
+
 class CVeskDoc {
 public:
     // Container sizes. Slot and list 0 are never used.
@@ -30,6 +43,9 @@ public:
     // first, then in each of searchDirs in order. When a file cannot be loaded, LoadError() says
     // why, the files after it are not read and the document holds no catalogue records.
     explicit CVeskDoc(std::vector<std::string> searchDirs = {});
+    // The same from the files' contents in memory: the same records, or the same LoadError(),
+    // each text's path standing for its file.
+    explicit CVeskDoc(const CCatalogueTexts& texts);
 
     // The New command keeps the loaded catalogue.
     bool OnNewDocument() { return true; }
@@ -72,14 +88,19 @@ public:
     std::string m_conLinesPath;
 
 private:
-    // Reads the named file and notes where from in path; on failure records the error.
-    std::optional<CCatalogueText> ReadFile(const char* name, std::string& path);
-    bool LoadStars();
-    bool LoadConNames();
-    bool LoadConLines();
+    // Sized containers, nothing loaded.
+    struct CEmpty {};
+    explicit CVeskDoc(CEmpty);
+
+    // Each parses one file's contents into the document and notes where it was read from.
+    // On a fault they record the error, drop everything and return false.
+    bool LoadStars(const CCatalogueText& text);
+    bool LoadConNames(const CCatalogueText& text);
+    bool LoadConLines(const CCatalogueText& text);
+    // Whether text is text at all (no NUL byte); notes its path in path when it is.
+    bool Accept(const CCatalogueText& text, std::string& path);
     // Records the error and drops every record read so far; returns false.
     bool Fail(CCatalogueError error);
 
-    std::vector<std::string> m_searchDirs;
     std::optional<CCatalogueError> m_loadError;
 };

@@ -7,6 +7,7 @@
 // Other parts of the program read and write the state members directly. Handlers of further
 // commands are added as members and as rows of the command table in VeskView.cpp.
 
+#include "observe/MeteorAnimation.h"
 #include "platform/core/Geometry.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
@@ -15,7 +16,6 @@
 
 class CCmdUI;
 class CGlyphStamper;
-class CMeteor;
 class CStar;
 class CVeskDoc;
 class QPrinter;
@@ -63,6 +63,18 @@ public:
     // Flips the flag and combines the marker into the window by exclusive-or at m_radiantPt,
     // which shows it or, done again, removes it.
     void OnShowRadiant();
+    // The observation run: a timer ticks every 100 ms; on a tick a meteor may come, and is then
+    // generated and animated at once; the tick ends by writing the clock.
+    void OnObserveStart();
+    void OnObserveEnd();
+    // True when a spawn draw modulo n comes out 0.
+    bool MeteorDue(int n);
+    // Generates one meteor for the chart on screen and animates it to its end.
+    void AnimateMeteor();
+    // The list of the last run's meteors.
+    void OnReport();
+    // The parameter dialog; on OK the chart follows at once.
+    void OnSettings();
     // Printing of the chart as the window shows it.
     void OnFilePrint();
     void OnFilePrintDirect();
@@ -93,9 +105,6 @@ public:
     CPen m_penConLine;
     CBrush m_brushStarWhite, m_brushStarGrey;
 
-    // Working fields of the meteor animation; the run sets them before use.
-    CPoint m_headPt;
-    CPoint m_prevHeadPt;
     // The radiant's screen point, computed at every render.
     CPoint m_radiantPt;
     // Flags, 0 or 1.
@@ -104,13 +113,9 @@ public:
     int m_showConNames = 0;
     int m_showConLines = 0;
     int m_showRadiant = 0;
-    CMeteor* m_curMeteor = nullptr; // the meteor being animated; the document owns it
-    CRect m_clientRect;             // refreshed from the client area before every drawing
-    CRect m_meteorBox;
-    double m_step = 0.0;
-    double m_travelled = 0.0;
-    double m_angle = 0.0;
-    double m_headLength = 30.0;
+    CRect m_clientRect; // refreshed from the client area before every drawing
+    // The meteor being animated and the working fields of its animation.
+    CMeteorAnimation m_animation;
     // The view, in radians and pixels per radian.
     double m_centerRA = 2.2034131944444;
     double m_centerDec = -0.068068;
@@ -119,6 +124,9 @@ public:
     double m_scale = 446.21154246822704;
     double m_limitMag = 4.5;
     int m_frequency = 20; // meteors per minute
+
+    // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
+    void OnTimer(unsigned id) override;
 
 protected:
     // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.

@@ -16,6 +16,10 @@ TEST(CatalogueMessageTest, NamesTheFileTheRecordAndTheFault) {
     const Case cases[] = {
         {{"stars.dat", 0, Kind::Missing, ""}, "無法載入星表 stars.dat：找不到這個檔案。"},
         {{"cnames.dat", 0, Kind::Unreadable, ""}, "無法載入星表 cnames.dat：無法讀取這個檔案。"},
+        {{"stars.dat", 0, Kind::Missing, "stars.dat\n/usr/share/vesk/stars.dat"},
+         "無法載入星表 stars.dat：找不到這個檔案（stars.dat、/usr/share/vesk/stars.dat）。"},
+        {{"stars.dat", 0, Kind::TooLarge, ""}, "無法載入星表 stars.dat：檔案太大，不像星表。"},
+        {{"conlines.dat", 0, Kind::NotText, ""}, "無法載入星表 conlines.dat：不是文字檔。"},
         {{"stars.dat", 12, Kind::BadNumber, "4x5"},
          "無法載入星表 stars.dat：第 12 筆記錄的數值欄位不是數字（4x5）。"},
         {{"stars.dat", 6000, Kind::TooManyStars, ""},

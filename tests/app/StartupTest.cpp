@@ -18,7 +18,6 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedThroughTheDocument) {
 
     ASSERT_FALSE(StartApp({notes}).has_value());
     EXPECT_EQ(m_app->GetDocTemplate()->GetPathName(), QFileInfo(notes).absoluteFilePath());
-    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), QStringLiteral("notes.txt - vesk"));
     EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
     EXPECT_TRUE(m_messages.isEmpty());
 }

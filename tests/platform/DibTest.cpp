@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // 3 x 2, 4 bits per pixel, the full table of 16: rows 3 bytes wide, padded to 4.
@@ -95,58 +97,119 @@ TEST(Dib, IndexBeyondTheColourTableIsBlack) {
     EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
 }
 
-TEST(Dib, RefusesBadData) {
-    struct Patch {
-        int at;
-        std::uint32_t value;
-        int bytes; // 2 or 4
-    };
+// A change to the valid 4-bit bitmap: a header field overwritten, or the data cut short.
+struct Patch {
+    int at;
+    std::uint32_t value;
+    int bytes; // 2 or 4
+};
+
+struct CBadDib {
+    const char* name;
+    std::vector<Patch> patches;
+    int keep;           // bytes kept from the start; -1: all
+    const char* reason; // part of the error
+};
+
+std::ostream& operator<<(std::ostream& out, const CBadDib& c) {
+    return out << c.name;
+}
+
+// The valid bitmap is 40 + 16 * 4 + 2 * 4 = 112 bytes.
+constexpr std::uint32_t kValidSize = 112;
+
+const CBadDib kBadDibs[] = {
+    {"TruncatedHeader", {}, 39, "shorter"},
+    {"HeaderSizeBelow40", {{0, 39, 4}}, -1, "smaller than 40"},
+    {"HeaderSizeBeyondTheData", {{0, kValidSize + 1, 4}}, -1, "header runs past"},
+    {"HeaderSizeAtTheTopOfTheRange", {{0, 0xFFFFFFFFu, 4}}, -1, "header runs past"},
+    // A larger header moves the colour table and the rows along.
+    {"LargerHeaderLeavesTheTableNoRoom", {{0, kValidSize - 63, 4}}, -1, "colour table"},
+    {"LargerHeaderLeavesTheRowsNoRoom", {{0, 44, 4}}, -1, "pixel rows"},
+    {"ColourTablePastTheData", {{32, 250, 4}}, -1, "colour table"},
+    {"EightBitsWithoutRoomFor256Colours", {{14, 8, 2}}, -1, "colour table"},
+    {"MoreThan256Colours", {{32, 257, 4}}, -1, "256 colours"},
+    {"ColoursUsedAtTheTopOfTheRange", {{32, 0xFFFFFFFFu, 4}}, -1, "256 colours"},
+    {"ZeroWidth", {{4, 0, 4}}, -1, "width or height"},
+    {"NegativeWidth", {{4, static_cast<std::uint32_t>(-3), 4}}, -1, "width or height"},
+    {"MostNegativeWidth", {{4, 0x80000000u, 4}}, -1, "width or height"},
+    {"HugeWidth", {{4, 16385, 4}}, -1, "width or height"},
+    {"ZeroHeight", {{8, 0, 4}}, -1, "width or height"},
+    {"NegativeHeight", {{8, static_cast<std::uint32_t>(-2), 4}}, -1, "width or height"},
+    {"HugeHeight", {{8, 0x7FFFFFFFu, 4}}, -1, "width or height"},
+    {"TooManyPixels", {{4, 16384, 4}, {8, 16384, 4}}, -1, "width or height"},
+    {"ZeroBitsPerPixel", {{14, 0, 2}}, -1, "bits per pixel"},
+    {"TwoBitsPerPixel", {{14, 2, 2}}, -1, "bits per pixel"},
+    {"SixteenBitsPerPixel", {{14, 16, 2}}, -1, "bits per pixel"},
+    {"BitsPerPixelAtTheTopOfTheRange", {{14, 0xFFFF, 2}}, -1, "bits per pixel"},
+    {"RunLength8Compression", {{16, 1, 4}}, -1, "compressed"},
+    {"RunLength4Compression", {{16, 2, 4}}, -1, "compressed"},
+    {"BitFieldCompression", {{16, 3, 4}}, -1, "compressed"},
+    {"CompressionAtTheTopOfTheRange", {{16, 0xFFFFFFFFu, 4}}, -1, "compressed"},
+    {"LastByteOfTheRowsMissing", {}, static_cast<int>(kValidSize) - 1, "pixel rows"},
+    {"OneRowMoreThanStored", {{8, 3, 4}}, -1, "pixel rows"},
+    {"WiderThanStored", {{4, 9, 4}}, -1, "pixel rows"},
+    // 16384 pixels of 32 bits: a row of 64 KiB, far more than stored.
+    {"WidestRowOf32Bits", {{4, 16384, 4}, {8, 1, 4}, {14, 32, 2}}, -1, "pixel rows"},
+};
+
+class BadDib : public testing::TestWithParam<CBadDib> {};
+
+TEST_P(BadDib, IsRefusedWithAReasonAndInfoUntouched) {
+    const CBadDib& c = GetParam();
+    const QByteArray valid = SmallFourBit();
+    ASSERT_EQ(static_cast<std::uint32_t>(valid.size()), kValidSize);
+    QByteArray dib = c.keep < 0 ? valid : valid.left(c.keep);
+    for (const Patch& p : c.patches) {
+        if (p.bytes == 2)
+            PutU16(dib, p.at, static_cast<std::uint16_t>(p.value));
+        else
+            PutU32(dib, p.at, p.value);
+    }
+    DibInfo info;
+    std::string error;
+    EXPECT_FALSE(ParsePackedDib(dib, &info, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(info.width, 0) << "info changed on failure";
+    EXPECT_TRUE(info.colors.empty()) << "info changed on failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadDib, testing::ValuesIn(kBadDibs),
+                         [](const testing::TestParamInfo<CBadDib>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Dib, AcceptsTheLimits) {
     struct Case {
         const char* what;
-        std::vector<Patch> patches;
-        int keep;           // bytes kept from the start; -1: all
-        const char* reason; // part of the error
+        int width;
+        int height;
+        int bits;
+        std::uint32_t headerSize;
     };
-    const QByteArray valid = SmallFourBit();
-    const std::uint32_t size = static_cast<std::uint32_t>(valid.size());
-    const Case cases[] = {
-        {"truncated header", {}, 39, "shorter"},
-        {"header size below 40", {{0, 39, 4}}, -1, "smaller than 40"},
-        {"header size beyond the data", {{0, size + 1, 4}}, -1, "header runs past"},
-        {"header size at the top of the range", {{0, 0xFFFFFFFFu, 4}}, -1, "header runs past"},
-        {"colour table past the data", {{32, 250, 4}}, -1, "colour table"},
-        {"more than 256 colours", {{32, 257, 4}}, -1, "256 colours"},
-        {"colours used at the top of the range", {{32, 0xFFFFFFFFu, 4}}, -1, "256 colours"},
-        {"zero width", {{4, 0, 4}}, -1, "width or height"},
-        {"negative width", {{4, static_cast<std::uint32_t>(-3), 4}}, -1, "width or height"},
-        {"most negative width", {{4, 0x80000000u, 4}}, -1, "width or height"},
-        {"huge width", {{4, 16385, 4}}, -1, "width or height"},
-        {"zero height", {{8, 0, 4}}, -1, "width or height"},
-        {"negative height", {{8, static_cast<std::uint32_t>(-2), 4}}, -1, "width or height"},
-        {"huge height", {{8, 0x7FFFFFFFu, 4}}, -1, "width or height"},
-        {"too many pixels", {{4, 16384, 4}, {8, 16384, 4}}, -1, "width or height"},
-        {"0 bits per pixel", {{14, 0, 2}}, -1, "bits per pixel"},
-        {"2 bits per pixel", {{14, 2, 2}}, -1, "bits per pixel"},
-        {"16 bits per pixel", {{14, 16, 2}}, -1, "bits per pixel"},
-        {"run-length compression", {{16, 2, 4}}, -1, "compressed"},
-        {"bit-field compression", {{16, 3, 4}}, -1, "compressed"},
-        {"last byte of the rows missing", {}, static_cast<int>(size) - 1, "pixel rows"},
-        {"one row more than stored", {{8, 3, 4}}, -1, "pixel rows"},
-        {"wider than stored", {{4, 9, 4}}, -1, "pixel rows"},
-    };
-    for (const Case& c : cases) {
-        QByteArray dib = c.keep < 0 ? valid : valid.left(c.keep);
-        for (const Patch& p : c.patches) {
-            if (p.bytes == 2)
-                PutU16(dib, p.at, static_cast<std::uint16_t>(p.value));
-            else
-                PutU32(dib, p.at, p.value);
-        }
+    // 16384 a side and 2^24 pixels in all are allowed; a header larger than 40 bytes (as the
+    // later header versions have) is skipped.
+    for (const Case& c :
+         {Case{"widest", 16384, 1, 1, 40}, Case{"tallest", 1, 16384, 1, 40},
+          Case{"most pixels", 4096, 4096, 1, 40}, Case{"header of 124 bytes", 3, 2, 4, 124}}) {
+        const int colours = c.bits <= 8 ? 1 << c.bits : 0;
+        const int stride = (c.width * c.bits + 31) / 32 * 4;
+        QByteArray dib(static_cast<int>(c.headerSize) + 4 * colours + stride * c.height, '\0');
+        PutU32(dib, 0, c.headerSize);
+        PutU32(dib, 4, static_cast<std::uint32_t>(c.width));
+        PutU32(dib, 8, static_cast<std::uint32_t>(c.height));
+        PutU16(dib, 14, static_cast<std::uint16_t>(c.bits));
+        // The last colour white, the first pixel using it.
+        PutU32(dib, static_cast<int>(c.headerSize) + 4 * (colours - 1), 0xFFFFFF);
+        const int rows = static_cast<int>(c.headerSize) + 4 * colours;
+        dib[rows + (c.height - 1) * stride] = static_cast<char>(0xFF);
         DibInfo info;
         std::string error;
-        EXPECT_FALSE(ParsePackedDib(dib, &info, &error)) << c.what;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
-        EXPECT_EQ(info.width, 0) << c.what << ": info changed on failure";
+        ASSERT_TRUE(ParsePackedDib(dib, &info, &error)) << c.what << ": " << error;
+        EXPECT_EQ(info.bitsOffset, static_cast<std::size_t>(rows)) << c.what;
+        const QImage image = DibToImage(dib, info, info.colors);
+        ASSERT_EQ(image.size(), QSize(c.width, c.height)) << c.what;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << c.what;
     }
 }
 

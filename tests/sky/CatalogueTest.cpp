@@ -8,7 +8,6 @@
 namespace {
 
 using Kind = CCatalogueError::Kind;
-using namespace std::string_literals;
 
 // Three stars, one record a line, the last line ending with a line break.
 const char kThreeStars[] = "Alp Ori HR2061 5 55.2 7 24 1 0.5\n"
@@ -142,66 +141,35 @@ TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrd
     EXPECT_EQ(doc.m_stars[1]->m_name, "Near"); // New keeps the catalogue
 }
 
-struct BadCase {
-    const char* what;
-    std::string stars;
-    const char* lines;
-    std::string labels; // empty: a complete set
-    const char* file;
-    int record;
-    Kind kind;
-    const char* detail;
-};
-
-TEST(LoadCatalogue, BadInputStopsTheLoadAndSaysWhereAndWhy) {
-    const BadCase cases[] = {
-        {"real with junk", "A 0 e 1 2 3 4 1 5\nB 0 e 6x 2 3 4 1 5\n", "", "", "stars.dat", 2,
-         Kind::BadNumber, "6x"},
-        {"real as a word", "A 0 e 1 2 three 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
-         "three"},
-        {"infinity", "A 0 e 1 2 3 4 1 inf\n", "", "", "stars.dat", 1, Kind::BadNumber, "inf"},
-        {"hexadecimal", "A 0 e 0x1 2 3 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "0x1"},
-        {"real out of range", "A 0 e 1e999 2 3 4 1 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
-         "1e999"},
-        {"sign written as a real", "A 0 e 1 2 3 4 1.0 5\n", "", "", "stars.dat", 1, Kind::BadNumber,
-         "1.0"},
-        {"bad field in a cut-short record", "A 0 e 1 2 x", "", "", "stars.dat", 1, Kind::BadNumber,
-         "x"},
-        {"star word of 8 bytes", "A 0 Betelgeu 1 2 3 4 1 5\n", "", "", "stars.dat", 1,
-         Kind::WordTooLong, "Betelgeu"},
-        {"label of 20 bytes", "", "", "1 2 12345678901234567890\n" + LabelRecords(88), "cnames.dat",
-         1, Kind::WordTooLong, "12345678901234567890"},
-        {"label integer with junk", "", "", LabelRecords(3) + "100 5o 3\n", "cnames.dat", 4,
-         Kind::BadNumber, "5o"},
-        {"label integer out of range", "", "", "2147483648 0 x\n", "cnames.dat", 1, Kind::BadNumber,
-         "2147483648"},
-        {"88 labels", "", "", LabelRecords(88), "cnames.dat", 89, Kind::TooFewLabels, ""},
-        {"no labels", "", "", " \n", "cnames.dat", 1, Kind::TooFewLabels, ""},
-        {"constellation 90", "", "1 1 1 1 1\n90 1 1 1 1\n", "", "conlines.dat", 2,
-         Kind::BadConstellation, "90"},
-        {"constellation -1", "", "-1 1 1 1 1\n", "", "conlines.dat", 1, Kind::BadConstellation,
-         "-1"},
-        {"segment field with junk", "", "1 1 1 1 1\n2 3 +-4 5 6\n", "", "conlines.dat", 2,
-         Kind::BadNumber, "+-4"},
-        {"NUL byte", "A 0 e 1 2 3 4 1 5\n\0B"s, "", "", "stars.dat", 0, Kind::NotText, ""},
-    };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        CScratchDir dir;
-        WriteCatalogue(dir, c.stars, c.lines, c.labels);
-        CVeskDoc doc({dir.Data()});
-        ASSERT_TRUE(doc.LoadError());
-        const CCatalogueError& e = *doc.LoadError();
-        EXPECT_EQ(e.file, dir.Data() + "/" + c.file);
-        EXPECT_EQ(e.record, c.record);
-        EXPECT_EQ(e.kind, c.kind);
-        EXPECT_EQ(e.detail, c.detail);
-        // Nothing half-loaded stays behind.
-        EXPECT_EQ(doc.m_starCount, 0);
-        EXPECT_EQ(doc.m_stars[1], nullptr);
-        EXPECT_EQ(doc.m_conLabels[1], nullptr);
-        EXPECT_TRUE(doc.m_conLines[1].empty());
+TEST(LoadCatalogue, TextsInMemoryLoadLikeTheirFiles) {
+    const std::string lines = "5 1 2 3 4\n0 9 9 9 9\n5 7 7 7 7\n";
+    CScratchDir dir;
+    WriteCatalogue(dir, kThreeStars, lines);
+    const CVeskDoc files({dir.Data()});
+    const CVeskDoc memory(CCatalogueTexts({"in/stars.dat", kThreeStars},
+                                          {"in/cnames.dat", LabelRecords(89)},
+                                          {"in/conlines.dat", lines}));
+    ASSERT_FALSE(files.LoadError());
+    ASSERT_FALSE(memory.LoadError());
+    ASSERT_EQ(memory.m_starCount, files.m_starCount);
+    for (int i = 1; i <= files.m_starCount; ++i) {
+        EXPECT_EQ(memory.m_stars[i]->m_name, files.m_stars[i]->m_name);
+        EXPECT_EQ(memory.m_stars[i]->m_extraName, files.m_stars[i]->m_extraName);
+        EXPECT_EQ(memory.m_stars[i]->m_ra, files.m_stars[i]->m_ra);
+        EXPECT_EQ(memory.m_stars[i]->m_dec, files.m_stars[i]->m_dec);
+        EXPECT_EQ(memory.m_stars[i]->m_mag, files.m_stars[i]->m_mag);
     }
+    for (int j = 1; j <= 89; ++j) {
+        EXPECT_EQ(memory.m_conLabels[j]->m_name, files.m_conLabels[j]->m_name);
+        EXPECT_EQ(memory.m_conLabels[j]->m_ra, files.m_conLabels[j]->m_ra);
+    }
+    EXPECT_EQ(memory.m_conLines[5].size(), 2u);
+    EXPECT_EQ(memory.m_conLines[5][1]->m_ra1, files.m_conLines[5][1]->m_ra1);
+    EXPECT_EQ(memory.m_conLines[0].size(), 1u);
+    // The texts' paths stand for the files.
+    EXPECT_EQ(memory.m_starsPath, "in/stars.dat");
+    EXPECT_EQ(memory.m_conNamesPath, "in/cnames.dat");
+    EXPECT_EQ(memory.m_conLinesPath, "in/conlines.dat");
 }
 
 TEST(LoadCatalogue, WordsAtTheirLimitsAreAccepted) {

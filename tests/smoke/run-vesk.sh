@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts vesk on the X11 platform under a virtual X server, waits for its main window, leaves it
-# the way a user does (Alt+F, then X for the File menu's exit item) and expects exit status 0.
+# Starts vesk on the X11 platform under a virtual X server, waits for its main window (known by
+# the caption the chart gives it once painted, unlike the splash), leaves it the way a user does
+# (Alt+F, then X for the File menu's exit item) and expects exit status 0.
 # Usage: run-vesk.sh <vesk executable> <folder with the catalogue files>
 set -euo pipefail
 vesk=$(realpath "$1")
@@ -22,7 +23,7 @@ set -u
 pid=$!
 win=""
 for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --class "^vesk$" 2>/dev/null | head -n 1 || true)
+    win=$(xdotool search --onlyvisible --name "^Orvane 1\.3bata$" 2>/dev/null | head -n 1 || true)
     [ -n "$win" ] && break
     sleep 0.1
 done

@@ -239,9 +239,9 @@ TEST_F(CViewTest, UpdateHandlersFollowTheState) {
     EXPECT_FALSE(update(ID_SHOW_RADIANT).enabled.has_value());
 }
 
-TEST_F(CViewTest, CommandsOfOtherPartsAreNotHandledHere) {
-    EXPECT_FALSE(Command(ID_OBSERVE_START));
+TEST_F(CViewTest, TheApplicationsCommandsAreNotHandledHere) {
     EXPECT_FALSE(Command(ID_APP_ABOUT));
+    EXPECT_FALSE(Command(ID_FILE_NEW));
     CRecordingCmdUI ui(ID_APP_ABOUT);
     EXPECT_FALSE(m_view->OnCmdMsg(ID_APP_ABOUT, &ui));
 }

@@ -1,4 +1,0 @@
-#pragma once
-// The catalogue document the shell builds from the folders to search for the three catalogue
-// files.
-#include "sky/VeskDoc.h"

@@ -1,0 +1,56 @@
+#include "observe/ReportDlg.h"
+
+#include "platform/core/Big5.h"
+#include "platform/core/CFormat.h"
+#include "platform/ui/DataExchange.h"
+#include "res/DialogTemplates.h"
+#include "res/ReportStrings.h"
+#include "res/Resource.h"
+#include "sky/Meteor.h"
+#include "sky/Star.h"
+#include "sky/VeskDoc.h"
+
+namespace {
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect)
+    : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_rect(rect) {}
+
+CReportDlg::~CReportDlg() = default;
+
+void CReportDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_REPORT_LIST, m_list);
+}
+
+bool CReportDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    int column = 0;
+    for (const CReportColumn& c : kReportColumns) {
+        m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
+        ++column;
+    }
+    const auto& meteors = m_pDoc->m_meteors;
+    int row = 0;
+    for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
+        const CMeteor& m = **it;
+        m_list.InsertItem(row, FromUtf8(m.m_time.Format("%H:%M:%S").bytes()));
+        m_list.SetItemText(row, 1, DescribePoint(m.m_start));
+        m_list.SetItemText(row, 2, DescribePoint(m.m_end));
+        m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
+        if (m.m_hasTrain == 1)
+            m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
+    }
+    return true;
+}
+
+QString CReportDlg::DescribePoint(CPoint p) const {
+    const CStar* star = m_rect.PtInRect(p) ? m_pDoc->FindNearestStar(p.x, p.y, m_rect) : nullptr;
+    if (!star)
+        return QStringLiteral("-");
+    return FromUtf8(Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The report of the last observation run: one row per meteor, newest first, with its time, the
+// named stars nearest to where it began and ended, its magnitude class and whether it left a
+// train. It only shows; it changes nothing.
+
+#include "platform/core/Geometry.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+
+class CVeskDoc;
+
+class CReportDlg : public CDialog {
+public:
+    // `rect` is the view's client rectangle as it was when the report was opened.
+    CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect);
+    ~CReportDlg() override;
+
+    CVeskDoc* m_pDoc; // not owned
+    CRect m_rect;
+    CListCtrl m_list;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+
+private:
+    // The nearest named star to p as "name extra", or "-" outside m_rect or without one.
+    QString DescribePoint(CPoint p) const;
+};

@@ -1,0 +1,96 @@
+#include "settings/SettingsDlg.h"
+
+#include "platform/ui/DataExchange.h"
+#include "res/DialogTemplates.h"
+#include "res/Resource.h"
+#include "settings/FamousShowers.h"
+
+const CDialogNotifyEntry<CSettingsDlg> CSettingsDlg::kMessageMap[2] = {
+    {CBN_EDITUPDATE, IDC_FAMOUS_SHOWERS, &CSettingsDlg::OnShowerEditUpdate},
+    {CBN_SELCHANGE, IDC_FAMOUS_SHOWERS, &CSettingsDlg::OnShowerSelChange},
+};
+
+CSettingsDlg::CSettingsDlg(QWidget* parent) : CDialog(LoadDialogTemplate(IDD_SETTINGS), parent) {}
+
+CSettingsDlg::~CSettingsDlg() = default;
+
+void CSettingsDlg::SetFields(const CSettingsFields& f) {
+    m_centerDegrees = f.m_centerDegrees;
+    m_radiantDegrees = f.m_radiantDegrees;
+    m_perMinute = f.m_perMinute;
+    m_radiusDegrees = f.m_radiusDegrees;
+    m_centerHours = f.m_centerHours;
+    m_radiantHours = f.m_radiantHours;
+    m_centerSouth = f.m_centerSouth;
+    m_radiantSouth = f.m_radiantSouth;
+    m_centerMinutes = f.m_centerMinutes;
+    m_radiantMinutes = f.m_radiantMinutes;
+}
+
+CSettingsFields CSettingsDlg::GetFields() const {
+    CSettingsFields f;
+    f.m_centerDegrees = m_centerDegrees;
+    f.m_radiantDegrees = m_radiantDegrees;
+    f.m_perMinute = m_perMinute;
+    f.m_radiusDegrees = m_radiusDegrees;
+    f.m_centerHours = m_centerHours;
+    f.m_radiantHours = m_radiantHours;
+    f.m_centerSouth = m_centerSouth;
+    f.m_radiantSouth = m_radiantSouth;
+    f.m_centerMinutes = m_centerMinutes;
+    f.m_radiantMinutes = m_radiantMinutes;
+    return f;
+}
+
+void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_FAMOUS_SHOWERS, m_showerCombo);
+    DDX_Text(pDX, IDC_CENTER_DEGREES, m_centerDegrees);
+    DDV_MinMaxInt(pDX, m_centerDegrees, 0, 90);
+    DDX_Text(pDX, IDC_RADIANT_DEGREES, m_radiantDegrees);
+    DDV_MinMaxInt(pDX, m_radiantDegrees, 0, 90);
+    DDX_Text(pDX, IDC_FREQUENCY, m_perMinute);
+    DDV_MinMaxInt(pDX, m_perMinute, 1, 60);
+    DDX_Text(pDX, IDC_RADIUS, m_radiusDegrees);
+    DDV_MinMaxInt(pDX, m_radiusDegrees, 1, 180);
+    DDX_Text(pDX, IDC_CENTER_HOURS, m_centerHours);
+    DDV_MinMaxInt(pDX, m_centerHours, 0, 23);
+    DDX_Text(pDX, IDC_RADIANT_HOURS, m_radiantHours);
+    DDV_MinMaxInt(pDX, m_radiantHours, 0, 23);
+    DDX_Check(pDX, IDC_CENTER_SOUTH, m_centerSouth);
+    DDX_Check(pDX, IDC_RADIANT_SOUTH, m_radiantSouth);
+    // Minutes accept 60 as well.
+    DDX_Text(pDX, IDC_CENTER_MINUTES, m_centerMinutes);
+    DDV_MinMaxInt(pDX, m_centerMinutes, 0, 60);
+    DDX_Text(pDX, IDC_RADIANT_MINUTES, m_radiantMinutes);
+    DDV_MinMaxInt(pDX, m_radiantMinutes, 0, 60);
+}
+
+bool CSettingsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (const CFamousShower& shower : kFamousShowers)
+        m_showerCombo.AddString(QString::fromUtf8(shower.m_name));
+    return true;
+}
+
+bool CSettingsDlg::OnCommand(unsigned id, unsigned code) {
+    return DispatchDialogNotify(this, kMessageMap, id, code) || CDialog::OnCommand(id, code);
+}
+
+// Typing into the list's edit field selects nothing and is never read.
+void CSettingsDlg::OnShowerEditUpdate() {
+    static_cast<void>(m_showerCombo.GetCurSel());
+}
+
+// A chosen shower fills both groups; then every field is written back into its control, which
+// also replaces whatever was typed since the fields were last written.
+void CSettingsDlg::OnShowerSelChange() {
+    const int row = m_showerCombo.GetCurSel();
+    if (row >= 0 && row < static_cast<int>(kFamousShowers.size())) {
+        const CFamousShower& s = kFamousShowers[row];
+        m_centerHours = m_radiantHours = s.m_hours;
+        m_centerMinutes = m_radiantMinutes = s.m_minutes;
+        m_centerDegrees = m_radiantDegrees = s.m_degrees;
+        m_centerSouth = m_radiantSouth = s.m_south;
+    }
+    UpdateData(false);
+}

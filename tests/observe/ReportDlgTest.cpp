@@ -1,0 +1,137 @@
+// The report of a run read from a small catalogue: headings, rows newest first, the nearest named
+// star at each end of a meteor, magnitude class and train.
+#include "observe/ReportDlg.h"
+#include "platform/core/Big5.h"
+#include "platform/core/CTime.h"
+#include "platform/ui/ControlId.h"
+#include "res/Resource.h"
+#include "sky/Meteor.h"
+#include "sky/VeskDoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const CRect kClient(0, 0, 800, 600);
+
+// A document read from the given stars (records of stars.dat), with 89 constellation labels and
+// no lines, projected about (0, 0) at 1000 pixels per radian into an 800 x 600 client area.
+std::unique_ptr<CVeskDoc> MakeDoc(const std::string& stars) {
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const std::string& text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    };
+    std::string labels;
+    for (int j = 1; j <= 89; ++j)
+        labels += "0 0 C" + std::to_string(j) + "\n";
+    write("stars.dat", stars);
+    write("cnames.dat", labels);
+    write("conlines.dat", "");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto doc = std::make_unique<CVeskDoc>();
+    QDir::setCurrent(previous);
+    doc->ProjectSky(0.0, 0.0, 1000.0, kClient, 6.0);
+    return doc;
+}
+
+// The time of today's local clock at h:m:s.
+CTime At(int h, int m, int s) {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 7;
+    tm.tm_mday = 12;
+    tm.tm_hour = h;
+    tm.tm_min = m;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    return CTime(std::mktime(&tm));
+}
+
+void AddMeteor(CVeskDoc& doc, CTime time, CPoint start, CPoint end, int magnitude, int train) {
+    auto m = std::make_unique<CMeteor>(CRect(start.x, start.y, end.x, end.y), 4, time, magnitude);
+    m->m_hasTrain = train;
+    doc.m_meteors.push_back(std::move(m));
+}
+
+struct Shown {
+    std::vector<std::string> headings;
+    std::vector<int> widths;
+    Rows rows;
+};
+
+// Opens the report, reads its list and closes it with OK.
+Shown OpenReport(CVeskDoc& doc) {
+    CReportDlg dlg(nullptr, &doc, kClient);
+    Shown shown;
+    QTimer::singleShot(0, &dlg, [&] {
+        CListCtrl& list = dlg.m_list;
+        for (int c = 0; c < list.GetColumnCount(); ++c) {
+            shown.headings.push_back(list.GetColumnHeading(c).toStdString());
+            shown.widths.push_back(list.GetColumnWidth(c));
+        }
+        for (int r = 0; r < list.GetItemCount(); ++r) {
+            shown.rows.emplace_back();
+            for (int c = 0; c < list.GetColumnCount(); ++c)
+                shown.rows.back().push_back(list.GetItemText(r, c).toStdString());
+        }
+        qobject_cast<QPushButton*>(dlg.GetDlgItem(IDOK))->click();
+    });
+    EXPECT_EQ(dlg.DoModal(), int(IDOK));
+    return shown;
+}
+
+// Three stars about the centre (400, 300): an unnamed one right there, "Bet Ori" 5 pixels east
+// of it at (395, 300), and one with a Big5 name 88 pixels north at (400, 212).
+std::string Catalogue() {
+    return "- 0 x 0 0 0 0 1 1.0\n"
+           "Bet 0 Ori 0 1 0 0 1 2.0\n" +
+           Utf8ToBig5("織女") + " " + Utf8ToBig5("一") + " Lyr 0 0 5 0 1 0.0\n";
+}
+
+} // namespace
+
+TEST(ReportDlg, WithoutMeteorsShowsTheFiveHeadingsOnly) {
+    auto doc = MakeDoc(Catalogue());
+    const Shown shown = OpenReport(*doc);
+    EXPECT_EQ(shown.headings, (std::vector<std::string>{"時間", "從", "到", "星等", "備注"}));
+    EXPECT_EQ(shown.widths, (std::vector<int>{100, 100, 100, 40, 100}));
+    EXPECT_TRUE(shown.rows.empty());
+}
+
+TEST(ReportDlg, ListsMeteorsNewestFirstWithTheNearestNamedStars) {
+    auto doc = MakeDoc(Catalogue());
+    // Starts next to the unnamed star, which is never given: "Bet Ori" is.
+    AddMeteor(*doc, At(21, 5, 7), {401, 301}, {400, 215}, 1, 1);
+    // Ends on the right edge, which is outside the client area.
+    AddMeteor(*doc, At(21, 5, 9), {400, 214}, {800, 212}, 3, 0);
+    // Ends left of the window.
+    AddMeteor(*doc, At(21, 5, 30), {399, 300}, {-5, 100}, 6, 0);
+    const Shown shown = OpenReport(*doc);
+    const Rows expected = {
+        {"21:05:30", "Bet Ori", "-", "6", ""},
+        {"21:05:09", "織女一 Lyr", "-", "3", ""},
+        {"21:05:07", "Bet Ori", "織女一 Lyr", "1", "有尾跡"},
+    };
+    EXPECT_EQ(shown.rows, expected);
+}
+
+TEST(ReportDlg, PointsWithoutAnyNamedStarShowADash) {
+    auto doc = MakeDoc("- 0 x 0 0 0 0 1 1.0\n");
+    AddMeteor(*doc, At(3, 0, 0), {400, 300}, {10, 10}, 2, 1);
+    const Shown shown = OpenReport(*doc);
+    EXPECT_EQ(shown.rows, (Rows{{"03:00:00", "-", "-", "2", "有尾跡"}}));
+}

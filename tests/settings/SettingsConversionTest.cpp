@@ -1,0 +1,112 @@
+// The conversions between the view state and the settings dialog's numbers, without a window.
+#include "settings/SettingsConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The view as the program starts, with a client area 600 pixels high.
+CSettingsViewState StartView() {
+    CSettingsViewState v;
+    v.m_centerRA = 2.2034131944444;
+    v.m_centerDec = -0.068068;
+    v.m_radiantRA = 2.6135534722222;
+    v.m_radiantDec = 0.38397333333333;
+    v.m_scale = 446.21154246822704;
+    v.m_frequency = 20;
+    v.m_clientHeight = 600;
+    return v;
+}
+
+} // namespace
+
+TEST(SettingsConversion, FactorsAreTheQuotientsTheyComeFrom) {
+    EXPECT_EQ(K_RADIUS, 0.5 / 3.1416);
+    EXPECT_EQ(K_HOURS, 12 / 3.14);
+    EXPECT_EQ(K_CENTER_DEG, 180 / 3.14);
+    EXPECT_EQ(K_RADIANT_DEG, 180 / 3.1406);
+    EXPECT_EQ(K_PANE_DEG, 180 / 3.1416);
+    EXPECT_EQ(K_HOUR_RAD, 3.1416 / 12);
+    EXPECT_EQ(K_MINUTE_RAD, 3.1416 / 720);
+    EXPECT_EQ(K_DEG_RAD, 3.1416 / 180);
+}
+
+TEST(SettingsConversion, StartViewShowsTruncatedWholeNumbers) {
+    const CSettingsFields f = SettingsFieldsFromView(StartView());
+    EXPECT_EQ(f.m_centerHours, 8); // 8.4207 h
+    EXPECT_EQ(f.m_centerMinutes, 25);
+    EXPECT_EQ(f.m_centerDegrees, 3); // 3.90 degrees south
+    EXPECT_EQ(f.m_centerSouth, 1);
+    EXPECT_EQ(f.m_radiantHours, 9); // 9.9881 h
+    EXPECT_EQ(f.m_radiantMinutes, 59);
+    EXPECT_EQ(f.m_radiantDegrees, 22);
+    EXPECT_EQ(f.m_radiantSouth, 0);
+    EXPECT_EQ(f.m_radiusDegrees, 38); // 38.52
+    EXPECT_EQ(f.m_perMinute, 20);
+}
+
+TEST(SettingsConversion, ConfirmingUnchangedNumbersSnapsTheViewToThem) {
+    CSettingsViewState v = StartView();
+    ApplySettingsFields(SettingsFieldsFromView(v), &v);
+    EXPECT_EQ(v.m_centerDec, -3 * K_DEG_RAD);
+    EXPECT_EQ(v.m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
+    EXPECT_EQ(v.m_radiantRA, 9 * K_HOUR_RAD + 59 * K_MINUTE_RAD);
+    EXPECT_EQ(v.m_radiantDec, 22 * K_DEG_RAD);
+    EXPECT_EQ(v.m_scale, 600 * K_RADIUS / 38 * 180);
+    EXPECT_EQ(v.m_frequency, 20);
+    EXPECT_EQ(v.m_clientHeight, 600);
+}
+
+TEST(SettingsConversion, RadiusComesBackOneLessAfterTruncation) {
+    CSettingsViewState v = StartView();
+    CSettingsFields f = SettingsFieldsFromView(v);
+    f.m_radiusDegrees = 25;
+    ApplySettingsFields(f, &v);
+    EXPECT_EQ(SettingsFieldsFromView(v).m_radiusDegrees, 24);
+    // The unrounded radius is just below 25, which "%.0f" shows as 25.
+    const double radius = v.m_clientHeight * K_RADIUS / v.m_scale * 180;
+    EXPECT_LT(radius, 25.0);
+    EXPECT_GT(radius, 24.999);
+}
+
+TEST(SettingsConversion, SixtyMinutesRollOverIntoTwentyFourHours) {
+    CSettingsViewState v = StartView();
+    CSettingsFields f = SettingsFieldsFromView(v);
+    f.m_centerHours = 23;
+    f.m_centerMinutes = 60;
+    ApplySettingsFields(f, &v);
+    EXPECT_NEAR(v.m_centerRA, 6.2832, 1e-12);
+    const CSettingsFields again = SettingsFieldsFromView(v);
+    EXPECT_EQ(again.m_centerHours, 24);
+    EXPECT_EQ(again.m_centerMinutes, 0);
+}
+
+TEST(SettingsConversion, DeclinationSignAndTruncationTowardZero) {
+    struct Case {
+        double dec;
+        int degrees;
+        int south;
+    };
+    const Case cases[] = {
+        {0.0, 0, 0},     {-0.0, 0, 0},  // zero opens north
+        {-0.01, 0, 1},                  // less than a degree south keeps the flag
+        {1.5707, 90, 0}, {-0.9, 51, 1}, // 90.04 and 51.59 degrees
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dec);
+        CSettingsViewState v = StartView();
+        v.m_centerDec = c.dec;
+        v.m_radiantDec = c.dec;
+        const CSettingsFields f = SettingsFieldsFromView(v);
+        EXPECT_EQ(f.m_centerDegrees, c.degrees);
+        EXPECT_EQ(f.m_centerSouth, c.south);
+        EXPECT_EQ(f.m_radiantSouth, c.south);
+    }
+    // The radiant has a factor of its own (pi as 3.1406): 0.4885 radians falls on either side of
+    // 28 degrees.
+    CSettingsViewState v = StartView();
+    v.m_centerDec = v.m_radiantDec = 0.4885;
+    const CSettingsFields f = SettingsFieldsFromView(v);
+    EXPECT_EQ(f.m_centerDegrees, 28);  // 28.003
+    EXPECT_EQ(f.m_radiantDegrees, 27); // 27.998
+}

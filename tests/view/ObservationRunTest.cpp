@@ -1,0 +1,170 @@
+// The observation run driven through the view's commands and ticks, with the clock, the chance
+// and the pauses replaced: meteors come on the ticks that fall due, the chart is left as it was,
+// the clock runs in pane 4, and start, report and settings are greyed while the run lasts.
+#include "ViewFixture.h"
+
+#include "platform/core/CTime.h"
+#include "platform/core/Seams.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QString>
+#include <ctime>
+#include <deque>
+#include <optional>
+
+namespace {
+
+// 21:05:07 local time on some day.
+std::time_t At2105() {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 11;
+    tm.tm_mday = 22;
+    tm.tm_hour = 21;
+    tm.tm_min = 5;
+    tm.tm_sec = 7;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+class CEnableRecorder : public CCmdUI {
+public:
+    explicit CEnableRecorder(unsigned id) : CCmdUI(id) {}
+    void Enable(bool on) override { enabled = on; }
+    std::optional<bool> enabled;
+};
+
+class CRunTest : public CViewTest {
+protected:
+    CRunTest() {
+        const std::time_t now = At2105();
+        platform::SetClock([now] { return now; });
+        const std::tm tm = CTime(now).GetLocalTm();
+        m_offset = tm.tm_sec + tm.tm_mday;
+        platform::SetRandSource([this] {
+            if (m_draws.empty())
+                return 1000; // any value: generation accepts every draw
+            const int r = m_draws.front();
+            m_draws.pop_front();
+            return r;
+        });
+        platform::SetSleeper([this](unsigned ms) { m_pausedMs += ms; });
+        SetMessageBoxHook([this](const QString& text, unsigned) {
+            m_messages.push_back(text);
+            return 1;
+        });
+        AddStar(400, 300, 1.0, "Alp");
+        AddStar(200, 150, 2.0, "Bet");
+        AddStar(650, 500, 4.0, "-");
+    }
+    ~CRunTest() override {
+        platform::SetClock({});
+        platform::SetRandSource({});
+        platform::SetSleeper({});
+        SetMessageBoxHook({});
+    }
+
+    // The next spawn test comes out as wanted (modulus 27 at the default rate of 20 a minute).
+    void NextTickSpawns(bool spawn) {
+        const int n = 550 / m_view->m_frequency;
+        const int zeroAt = ((n - m_offset % n) % n) + n * 10;
+        m_draws.push_back(spawn ? zeroAt : zeroAt + 1);
+    }
+
+    std::optional<bool> Enabled(unsigned id) {
+        CEnableRecorder ui(id);
+        EXPECT_TRUE(m_view->OnCmdMsg(id, &ui));
+        return ui.enabled;
+    }
+
+    int m_offset = 0;
+    std::deque<int> m_draws;
+    unsigned m_pausedMs = 0;
+    std::vector<QString> m_messages;
+};
+
+TEST_F(CRunTest, TicksThatFallDueBringAnimatedMeteorsAndLeaveTheChartAsItWas) {
+    Paint();
+    const QImage chart = Surface().copy();
+
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    EXPECT_EQ(m_view->m_observing, 1);
+    for (bool spawn : {true, false, true, true}) {
+        NextTickSpawns(spawn);
+        m_view->OnTimer(1);
+    }
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+
+    EXPECT_EQ(m_view->m_observing, 0);
+    ASSERT_EQ(m_doc.m_meteors.size(), 3u);
+    for (const auto& m : m_doc.m_meteors) {
+        EXPECT_TRUE(Client().PtInRect(m->m_start));
+        EXPECT_EQ(m->m_time.GetTime(), At2105());
+    }
+    EXPECT_GT(m_pausedMs, 0u); // every step waited through the pause
+    EXPECT_EQ(m_view->m_animation.m_travelled, 0.0);
+    EXPECT_EQ(Surface(), chart); // every line was drawn twice
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+}
+
+TEST_F(CRunTest, WhileRunningStartReportAndSettingsAreGreyedAndZoomIsRefused) {
+    Paint();
+    EXPECT_EQ(Enabled(ID_OBSERVE_START), std::optional<bool>(true));
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+
+    for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
+        EXPECT_EQ(Enabled(id), std::optional<bool>(false)) << id;
+    EXPECT_FALSE(Enabled(ID_OBSERVE_END).has_value());
+    const double scale = m_view->m_scale;
+    ASSERT_TRUE(Command(ID_ZOOM_IN));
+    EXPECT_EQ(m_messages, std::vector<QString>{QStringLiteral("觀測時不要隨便改變視野")});
+    EXPECT_EQ(m_view->m_scale, scale);
+
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+    for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
+        EXPECT_EQ(Enabled(id), std::optional<bool>(true)) << id;
+}
+
+TEST_F(CRunTest, TheMeteorsStayAfterTheEndAndTheNextStartDropsThem) {
+    Paint();
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    NextTickSpawns(true);
+    m_view->OnTimer(1);
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+    ASSERT_TRUE(Command(ID_OBSERVE_END)); // ending again while idle changes nothing
+    EXPECT_EQ(m_doc.m_meteors.size(), 1u);
+
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    EXPECT_TRUE(m_doc.m_meteors.empty());
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+}
+
+TEST_F(CRunTest, ATickWithAnEmptyClientAreaOnlyWritesTheClock) {
+    Paint();
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    m_view->resize(kWidth, 0);
+    NextTickSpawns(true);
+    m_view->OnTimer(1);
+    EXPECT_TRUE(m_doc.m_meteors.empty());
+    EXPECT_EQ(m_draws.size(), 1u); // no spawn test was drawn
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+
+    m_view->resize(kWidth, kHeight);
+    m_view->OnTimer(1);
+    EXPECT_EQ(m_doc.m_meteors.size(), 1u);
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+}
+
+TEST_F(CRunTest, ARepaintDuringTheRunPutsThePlaceholderBackUntilTheNextTick) {
+    Paint();
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    NextTickSpawns(false);
+    m_view->OnTimer(1);
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    m_view->repaint();
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+}
+
+} // namespace

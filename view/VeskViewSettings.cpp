@@ -1,0 +1,36 @@
+// The settings command of the chart view: the view state shown as the dialog's whole numbers, and
+// on OK set back from them, with the chart projected and drawn again at once.
+#include "res/Resource.h"
+#include "res/ViewTexts.h"
+#include "settings/SettingsConversion.h"
+#include "settings/SettingsDlg.h"
+#include "sky/VeskDoc.h"
+#include "view/StatusTexts.h"
+#include "view/VeskView.h"
+
+void CVeskView::OnSettings() {
+    CSettingsDlg dlg;
+    CSettingsViewState state{m_centerRA, m_centerDec, m_radiantRA,          m_radiantDec,
+                             m_scale,    m_frequency, m_clientRect.Height()};
+    dlg.SetFields(SettingsFieldsFromView(state));
+    if (dlg.DoModal() != IDOK) {
+        Invalidate(true);
+        return;
+    }
+    ApplySettingsFields(dlg.GetFields(), &state);
+    m_frequency = state.m_frequency;
+    m_scale = state.m_scale;
+    m_centerRA = state.m_centerRA;
+    m_centerDec = state.m_centerDec;
+    m_radiantRA = state.m_radiantRA;
+    m_radiantDec = state.m_radiantDec;
+
+    // The stored client rectangle, as the dialog's conversions used it.
+    ComputeRadiantPoint();
+    m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
+    DrawSky();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(state.m_clientHeight, m_scale));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_CLOCK, kClockPanePlaceholder);
+}
