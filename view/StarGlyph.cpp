@@ -1,5 +1,7 @@
 #include "view/StarGlyph.h"
 
+#include "sky/Projection.h"
+
 namespace {
 
 using Shape = CStarGlyph::Shape;
@@ -11,7 +13,9 @@ constexpr double kClassRounding = 0.5;
 } // namespace
 
 int StarClass(double mag) {
-    const int starClass = static_cast<int>(mag + kClassRounding);
+    // Truncated toward zero; a magnitude too large for an int (a catalogue may hold anything)
+    // saturates instead of overflowing.
+    const int starClass = TruncateToInt(mag + kClassRounding);
     return starClass < 0 ? 0 : starClass;
 }
 

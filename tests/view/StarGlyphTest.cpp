@@ -20,6 +20,9 @@ TEST(StarClass, RoundsHalfUpAndClampsNegativeToZero) {
 TEST(StarClass, SevenAndFainterHaveNoGlyph) {
     EXPECT_GE(StarClass(6.5), kStarClassCount);
     EXPECT_LT(StarClass(6.49), kStarClassCount);
+    // Magnitudes beyond the range of an int come from a broken catalogue: they saturate.
+    EXPECT_GE(StarClass(1e300), kStarClassCount);
+    EXPECT_EQ(StarClass(-1e300), 0);
 }
 
 TEST(ConLineFilter, ShorterThanHalfTheHeightIsShown) {
