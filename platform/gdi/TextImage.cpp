@@ -12,9 +12,10 @@
 namespace raster {
 namespace {
 
-// More distinct texts than any catalogue holds; past this a font's cache starts afresh, so odd
+// More distinct texts and fonts than the program uses; past these the cache starts afresh, so odd
 // callers cannot make it grow without end.
 constexpr std::size_t kMaxTextsPerFont = 1 << 14;
+constexpr std::size_t kMaxFonts = 64;
 
 constexpr std::uint32_t kScratchBlack = 0xff000000u;
 constexpr std::uint32_t kScratchWhite = 0xffffffffu;
@@ -86,6 +87,8 @@ const TextImage& CachedText(const QFont& font, const QString& fontKey, const std
         }
     }
     if (!texts) {
+        if (fonts.size() >= kMaxFonts)
+            fonts.clear();
         fonts.emplace_back(fontKey, std::make_unique<TextMap>());
         texts = fonts.back().second.get();
     }
