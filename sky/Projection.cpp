@@ -36,7 +36,7 @@ CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0,
     : m_alpha0(alpha0), m_delta0(delta0), m_sinDelta0(std::sin(delta0)),
       m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0) {}
 
-CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
+inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
     const double dAlpha = alpha - m_alpha0;
     CCentreTerms t{};
     t.sinDAlpha = std::sin(dAlpha);
@@ -49,8 +49,8 @@ CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDel
     return t;
 }
 
-CChartProjection CChartProjector::Place(const CCentreTerms& t, double sinDelta,
-                                        double cosDelta) const {
+inline CChartProjection CChartProjector::Place(const CCentreTerms& t, double sinDelta,
+                                               double cosDelta) const {
     const CChartProjection::Outcome outcome = ClassifyDistance(t.rho);
     if (outcome != CChartProjection::Outcome::Regular)
         return {outcome, CPoint()};

@@ -64,8 +64,9 @@ public:
     CPoint RecordPoint(double alpha, double delta, CProjectionCache& cache) const;
 
 private:
-    CCentreTerms Terms(double alpha, double sinDelta, double cosDelta) const;
-    CChartProjection Place(const CCentreTerms& t, double sinDelta, double cosDelta) const;
+    [[gnu::always_inline]] CCentreTerms Terms(double alpha, double sinDelta, double cosDelta) const;
+    [[gnu::always_inline]] CChartProjection Place(const CCentreTerms& t, double sinDelta,
+                                                  double cosDelta) const;
 
     double m_alpha0;
     double m_delta0;
