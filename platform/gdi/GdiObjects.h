@@ -10,9 +10,15 @@ using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xff; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xff; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xff; }
+constexpr int GetRValue(COLORREF c) {
+    return c & 0xff;
+}
+constexpr int GetGValue(COLORREF c) {
+    return (c >> 8) & 0xff;
+}
+constexpr int GetBValue(COLORREF c) {
+    return (c >> 16) & 0xff;
+}
 // What GetPixel and SetPixel return for a point off the surface.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
