@@ -2,8 +2,8 @@
 // The program's one document type: it makes the document, the main frame and the view together,
 // keeps the document's file name and title, and carries out the document's own command (Save).
 
-#include "sky/VeskDoc.h"
 #include "platform/ui/CmdTarget.h"
+#include "sky/VeskDoc.h"
 
 #include <QString>
 #include <functional>

@@ -2,6 +2,8 @@
 #include "app/VeskApp.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 // The one application object, built before main and destroyed after it.
 CVeskApp theApp;
@@ -15,5 +17,11 @@ int main(int argc, char** argv) {
             return *status;
     }
     QApplication app(argc, argv);
+    // The toolkit's own texts (standard buttons, file dialogs) in Traditional Chinese, like the
+    // program's, whatever the user's locale.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QStringLiteral("qtbase_zh_TW"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
     return theApp.Run(QCoreApplication::arguments());
 }

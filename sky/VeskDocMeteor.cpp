@@ -13,7 +13,9 @@ constexpr int K_START_DRAWS = 100;
 
 } // namespace
 
-int CVeskDoc::Random(int n) { return RandomDraw(n); }
+int CVeskDoc::Random(int n) {
+    return RandomDraw(n);
+}
 
 bool CVeskDoc::GenerateMeteor(CRect client, CPoint radiant, CTime time) {
     if (client.IsRectEmpty())

@@ -2,7 +2,9 @@
 
 #include "platform/core/Seams.h"
 
-CTime CTime::GetCurrentTime() { return CTime(platform::Now()); }
+CTime CTime::GetCurrentTime() {
+    return CTime(platform::Now());
+}
 
 std::tm CTime::GetLocalTm() const {
     std::tm tm{};

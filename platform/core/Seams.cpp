@@ -23,13 +23,21 @@ int Rand() {
     return static_cast<int>((g_randState >> 16) & 0x7fffu);
 }
 
-void ResetRand() { g_randState = 1; }
+void ResetRand() {
+    g_randState = 1;
+}
 
-void SetRandSource(std::function<int()> source) { g_randSource = std::move(source); }
+void SetRandSource(std::function<int()> source) {
+    g_randSource = std::move(source);
+}
 
-std::time_t Now() { return g_clock ? g_clock() : std::time(nullptr); }
+std::time_t Now() {
+    return g_clock ? g_clock() : std::time(nullptr);
+}
 
-void SetClock(std::function<std::time_t()> clock) { g_clock = std::move(clock); }
+void SetClock(std::function<std::time_t()> clock) {
+    g_clock = std::move(clock);
+}
 
 void Sleep(unsigned ms) {
     if (g_sleeper)
@@ -38,6 +46,8 @@ void Sleep(unsigned ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void SetSleeper(std::function<void(unsigned)> sleeper) { g_sleeper = std::move(sleeper); }
+void SetSleeper(std::function<void(unsigned)> sleeper) {
+    g_sleeper = std::move(sleeper);
+}
 
 } // namespace platform

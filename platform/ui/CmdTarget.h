@@ -16,7 +16,7 @@ public:
     virtual void SetCheck(bool on = true);
 
     unsigned m_nID;
-    bool m_enableChanged = false;  // set once an update handler called Enable
+    bool m_enableChanged = false; // set once an update handler called Enable
 
 private:
     QAction* m_action;
@@ -33,8 +33,8 @@ public:
 // One row of a command table.
 template <class T> struct CMessageEntry {
     unsigned id;
-    void (T::*onCommand)();         // may be null: the row then carries only an update handler
-    void (T::*onUpdate)(CCmdUI*);   // may be null
+    void (T::*onCommand)();       // may be null: the row then carries only an update handler
+    void (T::*onUpdate)(CCmdUI*); // may be null
 };
 
 // Looks id up in the table and runs the handler or update handler of its row.

@@ -7,7 +7,9 @@ namespace {
 constexpr char kIdProperty[] = "vesk.ctrlId";
 }
 
-void SetDlgCtrlID(QWidget* widget, unsigned id) { widget->setProperty(kIdProperty, id); }
+void SetDlgCtrlID(QWidget* widget, unsigned id) {
+    widget->setProperty(kIdProperty, id);
+}
 
 unsigned GetDlgCtrlID(const QWidget* widget) {
     return widget ? widget->property(kIdProperty).toUInt() : 0;

@@ -87,4 +87,3 @@ private:
     QSize m_baseUnits;
     std::vector<QWidget*> m_tabStops; // in template order
 };
-

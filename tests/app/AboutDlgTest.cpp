@@ -1,8 +1,9 @@
 // The About box: its texts and picture, the two address buttons and closing it.
+#include "OpenedAddresses.h"
+
 #include "app/AboutDlg.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
-#include "platform/ui/ShellOpen.h"
 #include "res/DialogTemplates.h"
 #include "res/Resource.h"
 
@@ -15,16 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Records the addresses the box asks the desktop to open.
-class OpenedAddresses {
-public:
-    OpenedAddresses() {
-        SetShellOpener([this](const QUrl& url) { urls.push_back(url.toString()); });
-    }
-    ~OpenedAddresses() { SetShellOpener({}); }
-    std::vector<QString> urls;
-};
 
 QPushButton* Button(QWidget* dlg, unsigned id) {
     return qobject_cast<QPushButton*>(GetDescendantWindow(dlg, id));

@@ -33,7 +33,8 @@ TEST_F(FileCommandsTest, CtrlSAsksForANameAndWritesAnEmptyFile) {
     const QFileInfo saved(m_dialogAnswer);
     ASSERT_TRUE(saved.exists());
     EXPECT_EQ(saved.size(), 0);
-    EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(), QStringLiteral("chart.vsk"));
+    EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(),
+              QStringLiteral("chart.vsk"));
     EXPECT_EQ(m_app->GetRecentFileList()->Files(), QStringList{saved.absoluteFilePath()});
     EXPECT_TRUE(m_messages.isEmpty());
 }
@@ -79,7 +80,8 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     EXPECT_EQ(doc->m_starCount, stars);
     EXPECT_EQ(frame->GetActiveView()->GetDocument(), doc);
     EXPECT_EQ(QFileInfo(m_dialogAnswer).size(), 9); // read nothing, wrote nothing
-    EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(),
+              QStringLiteral("notes.txt"));
     EXPECT_EQ(m_app->GetRecentFileList()->Files(), QStringList{m_dialogAnswer});
 
     Press(Qt::CTRL | Qt::Key_N);

@@ -7,13 +7,13 @@
 #include "res/Resource.h"
 #include "sky/Meteor.h"
 #include "sky/VeskDoc.h"
+#include "support/LocalTime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -48,17 +48,9 @@ std::unique_ptr<CVeskDoc> MakeDoc(const std::string& stars) {
     return doc;
 }
 
-// The time of today's local clock at h:m:s.
+// The time of the local clock at h:m:s on some day.
 CTime At(int h, int m, int s) {
-    std::tm tm{};
-    tm.tm_year = 126;
-    tm.tm_mon = 7;
-    tm.tm_mday = 12;
-    tm.tm_hour = h;
-    tm.tm_min = m;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    return CTime(std::mktime(&tm));
+    return CTime(LocalTime(h, m, s));
 }
 
 void AddMeteor(CVeskDoc& doc, CTime time, CPoint start, CPoint end, int magnitude, int train) {

@@ -7,6 +7,7 @@
 #include "platform/core/Seams.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "support/LocalTime.h"
 
 #include <QString>
 #include <ctime>
@@ -14,19 +15,6 @@
 #include <optional>
 
 namespace {
-
-// 21:05:07 local time on some day.
-std::time_t At2105() {
-    std::tm tm{};
-    tm.tm_year = 126;
-    tm.tm_mon = 11;
-    tm.tm_mday = 22;
-    tm.tm_hour = 21;
-    tm.tm_min = 5;
-    tm.tm_sec = 7;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
 
 class CEnableRecorder : public CCmdUI {
 public:
@@ -38,7 +26,7 @@ public:
 class CRunTest : public CViewTest {
 protected:
     CRunTest() {
-        const std::time_t now = At2105();
+        const std::time_t now = LocalTime(21, 5, 7);
         platform::SetClock([now] { return now; });
         const std::tm tm = CTime(now).GetLocalTm();
         m_offset = tm.tm_sec + tm.tm_mday;
@@ -100,7 +88,7 @@ TEST_F(CRunTest, TicksThatFallDueBringAnimatedMeteorsAndLeaveTheChartAsItWas) {
     ASSERT_EQ(m_doc.m_meteors.size(), 3u);
     for (const auto& m : m_doc.m_meteors) {
         EXPECT_TRUE(Client().PtInRect(m->m_start));
-        EXPECT_EQ(m->m_time.GetTime(), At2105());
+        EXPECT_EQ(m->m_time.GetTime(), LocalTime(21, 5, 7));
     }
     EXPECT_GT(m_pausedMs, 0u); // every step waited through the pause
     EXPECT_EQ(m_view->m_animation.m_travelled, 0.0);
