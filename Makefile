@@ -11,7 +11,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_dib
 
-.PHONY: run test test-sanitize fuzz deps configure build clean format bench
+.PHONY: run test test-sanitize fuzz deps configure build clean format format-check bench
 
 run: build
 	$(BUILD)/app/vesk
@@ -62,6 +62,10 @@ bench: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails when a committed source file is not formatted as .clang-format says.
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
