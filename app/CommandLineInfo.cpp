@@ -26,15 +26,18 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
 
     CCommandLineInfo info;
     const QString program = LoadResString(AFX_IDS_APP_TITLE);
-    if (!parser.parse(arguments)) {
-        info.m_nShellCommand = CCommandLineInfo::Action::Error;
-        info.m_output = program + ": " + parser.errorText() + '\n';
-    } else if (parser.isSet(help)) {
+    // --help and --version are answered even beside words the parser refuses: before the toolkit
+    // has taken its own options (-platform, -style, ...) off the line, those look unknown.
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
         info.m_nShellCommand = CCommandLineInfo::Action::Help;
         info.m_output = parser.helpText();
     } else if (parser.isSet(version)) {
         info.m_nShellCommand = CCommandLineInfo::Action::Version;
         info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n';
+    } else if (!parsed) {
+        info.m_nShellCommand = CCommandLineInfo::Action::Error;
+        info.m_output = program + ": " + parser.errorText() + '\n';
     } else if (parser.positionalArguments().size() > 1) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
         info.m_output = program + ": " + LoadResString(IDS_CMDLINE_TOO_MANY) + '\n';

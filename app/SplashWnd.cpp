@@ -33,9 +33,10 @@ bool CSplashWnd::CreateCentered(unsigned bitmapId) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!m_bitmap.IsValid() || !screen)
         return false;
-    const QSize size = screen->geometry().size();
-    const CRect r = SplashRect(size.width(), size.height(), m_bitmap.m_width, m_bitmap.m_height);
-    setGeometry(r.left, r.top, r.Width(), r.Height());
+    // Centred on the primary screen, wherever that screen stands among the others.
+    const QRect area = screen->geometry();
+    const CRect r = SplashRect(area.width(), area.height(), m_bitmap.m_width, m_bitmap.m_height);
+    setGeometry(area.x() + r.left, area.y() + r.top, r.Width(), r.Height());
     show();
     return true;
 }

@@ -1,4 +1,5 @@
 // vesk: a trainer for visual meteor observers.
+#include "app/CommandLineInfo.h"
 #include "app/VeskApp.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@ CVeskApp theApp;
 
 int main(int argc, char** argv) {
     {
-        // --help, --version and a refused command line need no window system.
+        // --help and --version need no window system. Anything else on the line is judged once
+        // the toolkit has taken its own options off it.
         QCoreApplication commandLine(argc, argv);
-        if (const std::optional<int> status =
-                AnswerCommandLine(ParseCommandLine(QCoreApplication::arguments())))
-            return *status;
+        const CCommandLineInfo info = ParseCommandLine(QCoreApplication::arguments());
+        if (info.m_nShellCommand == CCommandLineInfo::Action::Help ||
+            info.m_nShellCommand == CCommandLineInfo::Action::Version)
+            return *AnswerCommandLine(info);
     }
     QApplication app(argc, argv);
     // The toolkit's own texts (standard buttons, file dialogs) in Traditional Chinese, like the

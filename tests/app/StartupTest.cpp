@@ -50,6 +50,7 @@ TEST_F(StartupTest, HelpVersionAndBadCommandLinesAnswerWithoutAWindow) {
         {{"--version"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n$", "^$"},
         {{"-v"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n$", "^$"},
         {{"--help"}, 0, "-h, --help.*\n.*-v, --version", "^$"},
+        {{"-platform", "xcb", "--help"}, 0, "-h, --help", "^$"},
         {{"a.txt", "b.txt"}, 1, "^$", "^vesk: 只能指定一個檔案。\n$"},
         {{"--no-such-option"}, 1, "^$", "^vesk: .*no-such-option"},
     };

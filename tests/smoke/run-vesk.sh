@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts vesk on the X11 platform under a virtual X server, waits for its main window (known by
+# Starts vesk on the X11 platform under a virtual X server, chosen with the toolkit's own
+# -platform option as a user would (so the program must leave that option to the toolkit), waits for its main window (known by
 # the caption the chart gives it once painted, unlike the splash), leaves it the way a user does
 # (Alt+F, then X for the File menu's exit item) and expects exit status 0.
 # Usage: run-vesk.sh <vesk executable> <folder with the catalogue files>
@@ -12,14 +13,15 @@ trap 'rm -rf "$home"' EXIT
 # The program's settings and runtime files go to a throw-away home, never the user's.
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb VESK=$vesk
+unset QT_QPA_PLATFORM
+export VESK=$vesk
 # A sanitizer build reports leaks at exit; those of the system's own libraries are not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/../lsan.supp"
 cd "$catalogue"
 
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 set -u
-"$VESK" &
+"$VESK" -platform xcb &
 pid=$!
 win=""
 for _ in $(seq 100); do
