@@ -4,6 +4,8 @@
 #include "platform/ui/ResourceStrings.h"
 #include "res/StringTable.h"
 
+#include <QFile>
+
 namespace {
 unsigned FaultText(CCatalogueError::Kind kind) {
     using Kind = CCatalogueError::Kind;
@@ -33,13 +35,17 @@ unsigned FaultText(CCatalogueError::Kind kind) {
 
 QString CatalogueMessage(const CCatalogueError& error) {
     QString fault = LoadResString(FaultText(error.kind));
-    // The offending text comes from the file, so it is Big5 like every catalogue text.
-    // For a missing file the detail lists the places looked in, one per line.
-    if (!error.detail.empty())
+    // For a missing file the detail lists the places looked in, one per line: paths, named in
+    // the file system's encoding like the file itself. Any other detail is text from the file,
+    // so it is Big5 like every catalogue text.
+    if (!error.detail.empty()) {
+        const QString detail = error.kind == CCatalogueError::Kind::Missing
+                                   ? QFile::decodeName(error.detail.c_str())
+                                   : QString::fromStdString(Big5ToUtf8(error.detail));
         fault = LoadResString(IDS_CATALOGUE_DETAIL)
-                    .arg(fault, QString::fromStdString(Big5ToUtf8(error.detail))
-                                    .replace(QLatin1Char('\n'), QStringLiteral("、")));
-    const QString file = QString::fromStdString(error.file);
+                    .arg(fault, QString(detail).replace(QLatin1Char('\n'), QStringLiteral("、")));
+    }
+    const QString file = QFile::decodeName(error.file.c_str());
     if (error.record > 0)
         return LoadResString(IDS_CATALOGUE_RECORD).arg(file, QString::number(error.record), fault);
     return LoadResString(IDS_CATALOGUE_FILE).arg(file, fault);

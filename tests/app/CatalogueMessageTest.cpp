@@ -18,6 +18,11 @@ TEST(CatalogueMessageTest, NamesTheFileTheRecordAndTheFault) {
         {{"cnames.dat", 0, Kind::Unreadable, ""}, "無法載入星表 cnames.dat：無法讀取這個檔案。"},
         {{"stars.dat", 0, Kind::Missing, "stars.dat\n/usr/share/vesk/stars.dat"},
          "無法載入星表 stars.dat：找不到這個檔案（stars.dat、/usr/share/vesk/stars.dat）。"},
+        // Paths are in the file system's encoding, not Big5.
+        {{"stars.dat", 0, Kind::Missing, "/home/觀測者/stars.dat"},
+         "無法載入星表 stars.dat：找不到這個檔案（/home/觀測者/stars.dat）。"},
+        {{"/home/觀測者/stars.dat", 0, Kind::Unreadable, ""},
+         "無法載入星表 /home/觀測者/stars.dat：無法讀取這個檔案。"},
         {{"stars.dat", 0, Kind::TooLarge, ""}, "無法載入星表 stars.dat：檔案太大，不像星表。"},
         {{"conlines.dat", 0, Kind::NotText, ""}, "無法載入星表 conlines.dat：不是文字檔。"},
         {{"stars.dat", 12, Kind::BadNumber, "4x5"},
