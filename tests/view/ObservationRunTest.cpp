@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "support/LocalTime.h"
 
+#include <QSet>
 #include <QString>
 #include <ctime>
 #include <deque>
@@ -60,6 +61,12 @@ protected:
         m_draws.push_back(spawn ? zeroAt : zeroAt + 1);
     }
 
+    // The next draw of modulus n (either sign) comes out as `want`.
+    void NextDraw(int n, int want) {
+        const int a = n < 0 ? -n : n;
+        m_draws.push_back(((want - m_offset) % a + a) % a);
+    }
+
     std::optional<bool> Enabled(unsigned id) {
         CEnableRecorder ui(id);
         EXPECT_TRUE(m_view->OnCmdMsg(id, &ui));
@@ -94,6 +101,57 @@ TEST_F(CRunTest, TicksThatFallDueBringAnimatedMeteorsAndLeaveTheChartAsItWas) {
     EXPECT_EQ(m_view->m_animation.m_travelled, 0.0);
     EXPECT_EQ(Surface(), chart); // every line was drawn twice
     EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+}
+
+// The view's own pens, as the animation picks them by magnitude class: the same path drawn for
+// each class, looked at on the window surface at the first pause.
+TEST_F(CRunTest, EachMagnitudeClassDrawsWithItsOwnPen) {
+    PlaceRadiant(100, 100);
+    Paint();
+    const QImage chart = Surface().copy();
+    struct Seen {
+        int pixels = 0;
+        QSet<QRgb> colours;
+    };
+    std::optional<Seen> seen;
+    platform::SetSleeper([&](unsigned) {
+        if (seen)
+            return;
+        seen.emplace();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Surface().pixel(x, y) != chart.pixel(x, y)) {
+                    ++seen->pixels;
+                    seen->colours.insert(Surface().pixel(x, y) & 0xffffff);
+                }
+    });
+    ASSERT_TRUE(Command(ID_OBSERVE_START));
+    std::vector<Seen> classes;
+    for (int magnitude = 1; magnitude <= 6; ++magnitude) {
+        seen.reset();
+        NextTickSpawns(true);
+        NextDraw(4, 0);             // speed 3
+        NextDraw(6, magnitude - 1); // magnitude class
+        NextDraw(-kHeight, 100);    // start (300, 100) on black sky, 200 px right of the radiant
+        NextDraw(kWidth, 300);
+        NextDraw(1000, 0); // length 50: the path runs right to (350, 100)
+        NextDraw(10, 1);   // no train
+        m_view->OnTimer(1);
+        ASSERT_EQ(m_doc.m_meteors.back()->m_magnitude, magnitude);
+        ASSERT_TRUE(seen.has_value());
+        classes.push_back(*seen);
+    }
+    ASSERT_TRUE(Command(ID_OBSERVE_END));
+
+    const QRgb colours[6] = {0xffffff, 0xc8c8c8, 0x969696, 0xffffff, 0xc8c8c8, 0x969696};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(classes[k].colours, QSet<QRgb>{colours[k]});
+        EXPECT_EQ(classes[k].pixels, classes[k < 3 ? 0 : 3].pixels);
+    }
+    EXPECT_GT(classes[0].pixels, classes[3].pixels); // classes 1 to 3 draw 2 px wide, 4 to 6 1 px
+    EXPECT_GT(classes[3].pixels, 0);
+    EXPECT_EQ(Surface(), chart);
 }
 
 TEST_F(CRunTest, WhileRunningStartReportAndSettingsAreGreyedAndZoomIsRefused) {
