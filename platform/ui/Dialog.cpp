@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -77,6 +78,27 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
     }
+};
+
+// What is typed into a drop-down list's edit field is never read. The toolkit's combo box would
+// choose the entry whose text matches on Enter; this hands Enter to the dialog instead, which
+// presses its default button.
+class EnterGoesToDialog : public QObject {
+public:
+    EnterGoesToDialog(QObject* parent, QWidget* dialog) : QObject(parent), m_dialog(dialog) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QApplication::sendEvent(m_dialog, event);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_dialog;
 };
 
 // A group box drawn the classic way: the frame's top edge runs through the middle of the title,
@@ -199,6 +221,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
         combo->view()->setVerticalScrollBarPolicy(
             (c.style & DialogStyle::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         connect(combo, &QComboBox::activated, this, [this, id] { OnCommand(id, CBN_SELCHANGE); });
+        combo->lineEdit()->installEventFilter(new EnterGoesToDialog(combo, this));
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, id] { OnCommand(id, CBN_EDITUPDATE); });
         // The template's height includes the dropped-down list; the box itself is one line.

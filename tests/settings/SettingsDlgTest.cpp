@@ -218,6 +218,7 @@ TEST_F(SettingsDlgTest, ShowerFillsBothGroupsAndPutsTypedNumbersBack) {
     }
 }
 
+// Enter after the typed name goes to OK; it does not choose the shower of that name.
 TEST_F(SettingsDlgTest, TypingAShowerNameSelectsNothing) {
     EXPECT_EQ(Run([&] {
                   QLineEdit* edit = Showers()->lineEdit();
@@ -227,7 +228,9 @@ TEST_F(SettingsDlgTest, TypingAShowerNameSelectsNothing) {
                   }
                   EXPECT_EQ(edit->text(), QString("英仙座"));
                   EXPECT_EQ(dlg->m_showerCombo.GetCurSel(), CB_ERR);
-                  Click(IDOK);
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(edit, &enter);
+                  EXPECT_EQ(dlg->m_showerCombo.GetCurSel(), CB_ERR);
               }),
               int(IDOK));
     EXPECT_TRUE(dlg->GetFields() == StartFields());
