@@ -17,6 +17,9 @@ void CVeskView::OnSettings() {
         Invalidate(true);
         return;
     }
+    // The window may have been resized while the dialog was open: the new scale is worked out
+    // for the client height the view has now.
+    state.m_clientHeight = m_clientRect.Height();
     ApplySettingsFields(dlg.GetFields(), &state);
     m_frequency = state.m_frequency;
     m_scale = state.m_scale;

@@ -111,6 +111,21 @@ TEST_F(CViewDialogsTest, ARadiusOf25ShowsInThePaneAnd24WhenOpenedAgain) {
     EXPECT_EQ(shown, QStringLiteral("24"));
 }
 
+TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
+    Paint();
+    WhenOpen<CSettingsDlg>(
+        [this](CSettingsDlg& dlg) {
+            m_view->resize(kWidth, 300);
+            m_view->repaint();
+            SetEditText(dlg, IDC_RADIUS, "25");
+        },
+        IDOK);
+    ASSERT_TRUE(Command(ID_SETTINGS));
+    EXPECT_EQ(m_view->m_clientRect.Height(), 300);
+    EXPECT_EQ(m_view->m_scale, 300 * K_RADIUS / 25 * 180);
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
+}
+
 TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
     Paint();
     const double before[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
