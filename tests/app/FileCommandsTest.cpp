@@ -8,6 +8,7 @@
 #include "view/VeskView.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 
 namespace {
 
@@ -119,8 +120,12 @@ TEST_F(FileCommandsTest, TheTenOtherAcceleratorsDoNothing) {
     };
     CVeskDoc* doc = m_app->GetDocTemplate()->GetDocument();
     const QStringList entries = QDir(m_temp.path()).entryList();
+    QList<QKeySequence> bound;
+    for (const QShortcut* shortcut : frame->findChildren<QShortcut*>())
+        bound << shortcut->key();
     for (const auto& [key, id] : keys) {
         SCOPED_TRACE(testing::Message() << "command " << id);
+        EXPECT_TRUE(bound.contains(QKeySequence(key))); // the key is taken, and goes nowhere
         CCmdUI probe(id);
         EXPECT_FALSE(frame->OnCmdMsg(id, &probe)); // nobody handles it
         Press(key);
