@@ -1,6 +1,7 @@
 #include "platform/gdi/FontFaces.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace fontfaces {
@@ -12,12 +13,13 @@ bool IsInstalled(const QStringList& families, const QString& face) {
     return !face.isEmpty() && families.contains(face, Qt::CaseInsensitive);
 }
 
-// The chart's own face first, then the Ming face of the AR PL fonts, then any face that covers
-// Traditional Chinese.
+// The program's own Ming face first, then the Ming faces of the AR PL fonts (the dialogs are laid
+// out for a Ming face), then any face that covers Traditional Chinese.
 QString StandInFace() {
     static const QString face = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* candidate : {"新細明體", "AR PL UMing TW"}) {
+        for (const char* candidate :
+             {"新細明體", "AR PL UMing TW", "AR PL UMing HK", "AR PL New Sung"}) {
             const QString name = QString::fromUtf8(candidate);
             if (IsInstalled(families, name))
                 return name;
@@ -31,9 +33,14 @@ QString StandInFace() {
 } // namespace
 
 QString ChooseFace(const QString& wanted) {
-    if (IsInstalled(QFontDatabase::families(), wanted))
-        return wanted;
-    return StandInFace();
+    // Faces are not installed or removed under a running program, so each answer is kept: the
+    // chart asks again on every redraw.
+    static QHash<QString, QString> chosen;
+    if (const auto known = chosen.constFind(wanted); known != chosen.constEnd())
+        return *known;
+    const QString face = IsInstalled(QFontDatabase::families(), wanted) ? wanted : StandInFace();
+    chosen.insert(wanted, face);
+    return face;
 }
 
 QFont DefaultTextFont() {

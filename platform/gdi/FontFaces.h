@@ -1,6 +1,7 @@
 #pragma once
-// Which installed face draws the program's text. The chart asks for a Traditional Chinese Ming
-// face; where it is missing, a thin CJK face stands in so that Big5 names still render.
+// Which installed face draws the program's text, on the chart and in the dialogs. Both ask for a
+// Traditional Chinese Ming face; where it is missing, another Ming face or any CJK face stands in
+// so that Big5 names still render.
 
 #include <QFont>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "platform/ui/Dialog.h"
 
+#include "platform/gdi/FontFaces.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DataExchange.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -34,23 +34,10 @@ QImage LoadPicture(unsigned id) {
     return bitmap.Image();
 }
 
-// Faces that stand in when the template's face is not installed: Ming faces first, as the
-// dialogs are laid out for one, then any face that covers Traditional Chinese.
-QString ResolveFace(const QString& wanted) {
-    if (QFontDatabase::hasFamily(wanted))
-        return wanted;
-    for (const char* face : {"AR PL UMing TW", "AR PL UMing HK", "AR PL New Sung"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
-            return QString::fromLatin1(face);
-    }
-    const QStringList cjk = QFontDatabase::families(QFontDatabase::TraditionalChinese);
-    return cjk.isEmpty() ? wanted : cjk.first();
-}
-
 // The template's point size is meant for a 96 dpi screen; the pixel size keeps the layout the
 // same on every screen (Qt scales it for high-density screens).
 QFont DialogFont(const DialogTemplate& t) {
-    QFont font(ResolveFace(QString::fromStdString(t.faceName)));
+    QFont font(fontfaces::ChooseFace(QString::fromStdString(t.faceName)));
     font.setPixelSize((t.pointSize * 96 + 36) / 72);
     return font;
 }
