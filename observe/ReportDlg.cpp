@@ -6,6 +6,7 @@
 #include "res/DialogTemplates.h"
 #include "res/ReportStrings.h"
 #include "res/Resource.h"
+#include "res/ViewTexts.h"
 #include "sky/Meteor.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
@@ -38,7 +39,7 @@ bool CReportDlg::OnInitDialog() {
     int row = 0;
     for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
         const CMeteor& m = **it;
-        m_list.InsertItem(row, FromUtf8(m.m_time.Format("%H:%M:%S").bytes()));
+        m_list.InsertItem(row, FromUtf8(m.m_time.Format(kClockFormat).bytes()));
         m_list.SetItemText(row, 1, DescribePoint(m.m_start));
         m_list.SetItemText(row, 2, DescribePoint(m.m_end));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));

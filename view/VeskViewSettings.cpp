@@ -17,8 +17,9 @@ void CVeskView::OnSettings() {
         Invalidate(true);
         return;
     }
-    // The window may have been resized while the dialog was open: the new scale is worked out
-    // for the client height the view has now.
+    // The window may have been resized while the dialog was open: the new scale, the projection
+    // and the panes are all worked out for the client area the view has now.
+    GetClientRect(&m_clientRect);
     state.m_clientHeight = m_clientRect.Height();
     ApplySettingsFields(dlg.GetFields(), &state);
     m_frequency = state.m_frequency;
@@ -28,7 +29,7 @@ void CVeskView::OnSettings() {
     m_radiantRA = state.m_radiantRA;
     m_radiantDec = state.m_radiantDec;
 
-    // The stored client rectangle, as the dialog's conversions used it.
+    // The client rectangle the dialog's conversions used.
     ComputeRadiantPoint();
     m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
     DrawSky();

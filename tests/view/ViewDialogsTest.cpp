@@ -115,8 +115,7 @@ TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
     Paint();
     WhenOpen<CSettingsDlg>(
         [this](CSettingsDlg& dlg) {
-            m_view->resize(kWidth, 300);
-            m_view->repaint();
+            m_view->resize(kWidth, 300); // resized, not yet painted
             SetEditText(dlg, IDC_RADIUS, "25");
         },
         IDOK);
