@@ -3,7 +3,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
-CMAKE_FLAGS += -DVESK_WERROR=ON
+# CI also compiles the benchmarks (without running them), so they cannot quietly stop building.
+CMAKE_FLAGS += -DVESK_WERROR=ON -DVESK_BUILD_BENCH=ON
 endif
 
 SANITIZE_BUILD ?= build-sanitize
