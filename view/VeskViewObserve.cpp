@@ -1,7 +1,7 @@
 // The observation run of the chart view: start, end, the tick with its spawn test, the meteor
 // animation, and the report of the run.
+#include "observe/MeteorSpawn.h"
 #include "observe/ReportDlg.h"
-#include "observe/SpawnTest.h"
 #include "platform/core/CTime.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"

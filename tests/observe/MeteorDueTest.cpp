@@ -1,6 +1,6 @@
 // The spawn test of the observation run: its formula, its share of the random sequence and its
 // odds over a long replayed run.
-#include "observe/SpawnTest.h"
+#include "observe/MeteorSpawn.h"
 #include "platform/core/CTime.h"
 #include "platform/core/Seams.h"
 #include "sky/VeskDoc.h"

@@ -1,4 +1,4 @@
-#include "observe/SpawnTest.h"
+#include "observe/MeteorSpawn.h"
 
 #include "sky/RandomDraw.h"
 
