@@ -2,6 +2,8 @@
 // The program's resource and command ids, and the status bar panes: the vocabulary every folder
 // shares.
 
+#include "platform/ui/DialogIds.h"
+
 // Resources of the main frame: menu, toolbar, accelerators, icon and document string.
 constexpr unsigned IDR_MAINFRAME = 128;
 
@@ -63,8 +65,6 @@ constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
 // Controls.
 constexpr unsigned IDC_STATUS_BAR = 101;
 constexpr unsigned AFX_IDW_TOOLBAR = 59392;
-constexpr unsigned IDOK = 1;
-constexpr unsigned IDCANCEL = 2;
 constexpr unsigned IDC_REPORT_LIST = 1025;
 constexpr unsigned IDC_CENTER_HOURS = 1026;
 constexpr unsigned IDC_RADIUS = 1027;

@@ -2,9 +2,9 @@
 
 #include "platform/core/CFormat.h"
 #include "platform/ui/BoundControl.h"
+#include "platform/ui/DataExchangeStrings.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
-#include "res/DataExchangeStrings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DataExchange.h"
-#include "res/Resource.h"
+#include "platform/ui/DialogIds.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,12 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/DialogIds.h"
 #include "platform/ui/MainWnd.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
-// What the box returns when it is closed: the id of its OK button.
-constexpr int kOkButtonId = 1;
-
 std::function<int(const QString&, unsigned)> g_hook;
 
 // The icon bits of a box type.
@@ -26,7 +24,7 @@ int AfxMessageBox(const QString& text, unsigned type) {
     QMessageBox box(IconOf(type), QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     AfxGetMainWnd());
     box.exec();
-    return kOkButtonId;
+    return IDOK; // the box has only its OK button
 }
 
 void SetMessageBoxHook(std::function<int(const QString& text, unsigned type)> hook) {
