@@ -122,6 +122,10 @@ void CVeskView::OnDraw(CDC* dc) {
     if (!ChartIcon().isNull() && frame->windowIcon().cacheKey() != ChartIcon().cacheKey())
         frame->setWindowIcon(ChartIcon());
     RedrawChart(dc);
+    WriteStatusPanes();
+}
+
+void CVeskView::WriteStatusPanes() {
     SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
     SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
     SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
@@ -291,52 +295,44 @@ void CVeskView::RedrawWindow() {
     RedrawChart(dc.get());
 }
 
-void CVeskView::OnZoomIn() {
+void CVeskView::Zoom(double (*zoomed)(double)) {
     if (RefusedWhileObserving(kZoomRefusal))
         return;
-    m_scale = ZoomedIn(m_scale);
+    m_scale = zoomed(m_scale);
     RedrawWindow();
     SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+}
+
+void CVeskView::Pan(double CVeskView::*coordinate, double (*panned)(double, double)) {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    this->*coordinate = panned(this->*coordinate, m_scale);
+    RedrawWindow();
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+}
+
+void CVeskView::OnZoomIn() {
+    Zoom(ZoomedIn);
 }
 
 void CVeskView::OnZoomOut() {
-    if (RefusedWhileObserving(kZoomRefusal))
-        return;
-    m_scale = ZoomedOut(m_scale);
-    RedrawWindow();
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+    Zoom(ZoomedOut);
 }
 
 void CVeskView::OnMoveUp() {
-    if (RefusedWhileObserving(kPanRefusal))
-        return;
-    m_centerDec = PannedUp(m_centerDec, m_scale);
-    RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    Pan(&CVeskView::m_centerDec, PannedUp);
 }
 
 void CVeskView::OnMoveDown() {
-    if (RefusedWhileObserving(kPanRefusal))
-        return;
-    m_centerDec = PannedDown(m_centerDec, m_scale);
-    RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    Pan(&CVeskView::m_centerDec, PannedDown);
 }
 
 void CVeskView::OnMoveLeft() {
-    if (RefusedWhileObserving(kPanRefusal))
-        return;
-    m_centerRA = PannedLeft(m_centerRA, m_scale);
-    RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    Pan(&CVeskView::m_centerRA, PannedLeft);
 }
 
 void CVeskView::OnMoveRight() {
-    if (RefusedWhileObserving(kPanRefusal))
-        return;
-    m_centerRA = PannedRight(m_centerRA, m_scale);
-    RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    Pan(&CVeskView::m_centerRA, PannedRight);
 }
 
 void CVeskView::OnLimitUp() {

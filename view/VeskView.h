@@ -142,6 +142,12 @@ private:
     void RenderSky(bool windowUncleared);
     // RedrawChart on a window device context.
     void RedrawWindow();
+    // Panes 1 to 4 as a paint leaves them: centre, field radius, limit, the clock's placeholder.
+    void WriteStatusPanes();
+    // The zoom and pan commands: refused while observing, otherwise the new scale or centre
+    // coordinate, a redraw and the one pane that changed.
+    void Zoom(double (*zoomed)(double scale));
+    void Pan(double CVeskView::*coordinate, double (*panned)(double value, double scale));
     void DrawStar(CGlyphStamper& stamper, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);

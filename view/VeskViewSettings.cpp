@@ -1,11 +1,9 @@
 // The settings command of the chart view: the view state shown as the dialog's whole numbers, and
 // on OK set back from them, with the chart projected and drawn again at once.
 #include "res/Resource.h"
-#include "res/ViewTexts.h"
 #include "settings/SettingsConversion.h"
 #include "settings/SettingsDlg.h"
 #include "sky/VeskDoc.h"
-#include "view/StatusTexts.h"
 #include "view/VeskView.h"
 
 void CVeskView::OnSettings() {
@@ -33,8 +31,5 @@ void CVeskView::OnSettings() {
     ComputeRadiantPoint();
     m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
     DrawSky();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(state.m_clientHeight, m_scale));
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
-    SetStatusPane(PANE_CLOCK, kClockPanePlaceholder);
+    WriteStatusPanes();
 }
