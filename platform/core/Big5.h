@@ -6,6 +6,6 @@
 // UTF-8 text of the Big5 bytes; a byte sequence that does not decode becomes U+FFFD, so nothing
 // is dropped silently. Plain ASCII passes through unchanged.
 std::string Big5ToUtf8(const std::string& big5);
-// The Big5 bytes of UTF-8 text; used for the program's own texts that must be compared or stored
-// as the catalogue stores them.
+// The Big5 bytes of UTF-8 text, the other way round; the program itself only decodes, the tests
+// use this to write catalogue texts and to compare with them.
 std::string Utf8ToBig5(const std::string& utf8);
