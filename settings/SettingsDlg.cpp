@@ -14,34 +14,6 @@ CSettingsDlg::CSettingsDlg(QWidget* parent) : CDialog(LoadDialogTemplate(IDD_SET
 
 CSettingsDlg::~CSettingsDlg() = default;
 
-void CSettingsDlg::SetFields(const CSettingsFields& f) {
-    m_centerDegrees = f.m_centerDegrees;
-    m_radiantDegrees = f.m_radiantDegrees;
-    m_perMinute = f.m_perMinute;
-    m_radiusDegrees = f.m_radiusDegrees;
-    m_centerHours = f.m_centerHours;
-    m_radiantHours = f.m_radiantHours;
-    m_centerSouth = f.m_centerSouth;
-    m_radiantSouth = f.m_radiantSouth;
-    m_centerMinutes = f.m_centerMinutes;
-    m_radiantMinutes = f.m_radiantMinutes;
-}
-
-CSettingsFields CSettingsDlg::GetFields() const {
-    CSettingsFields f;
-    f.m_centerDegrees = m_centerDegrees;
-    f.m_radiantDegrees = m_radiantDegrees;
-    f.m_perMinute = m_perMinute;
-    f.m_radiusDegrees = m_radiusDegrees;
-    f.m_centerHours = m_centerHours;
-    f.m_radiantHours = m_radiantHours;
-    f.m_centerSouth = m_centerSouth;
-    f.m_radiantSouth = m_radiantSouth;
-    f.m_centerMinutes = m_centerMinutes;
-    f.m_radiantMinutes = m_radiantMinutes;
-    return f;
-}
-
 void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_FAMOUS_SHOWERS, m_showerCombo);
     DDX_Text(pDX, IDC_CENTER_DEGREES, m_centerDegrees);

@@ -6,26 +6,17 @@
 #include "platform/ui/Dialog.h"
 #include "settings/SettingsConversion.h"
 
-class CSettingsDlg : public CDialog {
+// The ten numbers the dialog exchanges with its fields are those of CSettingsFields, under the
+// same names, so the conversions of SettingsConversion.h take and give them whole.
+class CSettingsDlg : public CDialog, public CSettingsFields {
 public:
     explicit CSettingsDlg(QWidget* parent = nullptr);
     ~CSettingsDlg() override;
 
-    // The ten numbers at once, for the conversions of SettingsConversion.h.
-    void SetFields(const CSettingsFields& fields);
-    CSettingsFields GetFields() const;
+    void SetFields(const CSettingsFields& fields) { static_cast<CSettingsFields&>(*this) = fields; }
+    CSettingsFields GetFields() const { return *this; }
 
     CComboBox m_showerCombo;
-    int m_centerDegrees = 0;
-    int m_radiantDegrees = 0;
-    int m_perMinute = 0;
-    int m_radiusDegrees = 0;
-    int m_centerHours = 0;
-    int m_radiantHours = 0;
-    int m_centerSouth = 0;
-    int m_radiantSouth = 0;
-    int m_centerMinutes = 0;
-    int m_radiantMinutes = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
