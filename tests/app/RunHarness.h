@@ -6,6 +6,7 @@
 
 #include "AppHarness.h"
 
+#include "support/DrawFor.h"
 #include "support/LocalTime.h"
 
 #include "platform/core/CTime.h"
@@ -50,8 +51,7 @@ protected:
     int SpawnDraw(bool meteor) const {
         const int n = m_view ? 550 / m_view->m_frequency : 1;
         const std::tm tm = CTime(m_now).GetLocalTm();
-        const int zeroAt = (n - (tm.tm_sec + tm.tm_mday) % n) % n + 10 * n;
-        return meteor ? zeroAt : zeroAt + 1;
+        return DrawFor(n, meteor ? 0 : 1, tm.tm_sec + tm.tm_mday);
     }
 
     std::time_t m_now = LocalTime(21, 5, 7);

@@ -7,6 +7,7 @@
 #include "platform/core/Seams.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
+#include "support/DrawFor.h"
 #include "support/LocalTime.h"
 
 #include <QSet>
@@ -54,18 +55,11 @@ protected:
         SetMessageBoxHook({});
     }
 
-    // The next spawn test comes out as wanted (modulus 27 at the default rate of 20 a minute).
-    void NextTickSpawns(bool spawn) {
-        const int n = 550 / m_view->m_frequency;
-        const int zeroAt = ((n - m_offset % n) % n) + n * 10;
-        m_draws.push_back(spawn ? zeroAt : zeroAt + 1);
-    }
-
     // The next draw of modulus n (either sign) comes out as `want`.
-    void NextDraw(int n, int want) {
-        const int a = n < 0 ? -n : n;
-        m_draws.push_back(((want - m_offset) % a + a) % a);
-    }
+    void NextDraw(int n, int want) { m_draws.push_back(DrawFor(n, want, m_offset)); }
+
+    // The next spawn test comes out as wanted (modulus 27 at the default rate of 20 a minute).
+    void NextTickSpawns(bool spawn) { NextDraw(550 / m_view->m_frequency, spawn ? 0 : 1); }
 
     std::optional<bool> Enabled(unsigned id) {
         CEnableRecorder ui(id);
