@@ -4,6 +4,7 @@
 #include "platform/ui/ResourceStrings.h"
 #include "res/StringTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -43,7 +44,9 @@ QString CatalogueMessage(const CCatalogueError& error) {
                                    ? QFile::decodeName(error.detail.c_str())
                                    : QString::fromStdString(Big5ToUtf8(error.detail));
         fault = LoadResString(IDS_CATALOGUE_DETAIL)
-                    .arg(fault, QString(detail).replace(QLatin1Char('\n'), QStringLiteral("、")));
+                    .arg(fault,
+                         QString(detail).replace(QLatin1Char('\n'), QCoreApplication::translate(
+                                                                        "CatalogueMessage", "、")));
     }
     const QString file = QFile::decodeName(error.file.c_str());
     if (error.record > 0)

@@ -11,6 +11,8 @@
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString FromUtf8(const std::string& s) {
@@ -32,7 +34,8 @@ bool CReportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     int column = 0;
     for (const CReportColumn& c : kReportColumns) {
-        m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
+        m_list.InsertColumn(column, QCoreApplication::translate("Report", c.heading), LVCFMT_LEFT,
+                            c.width, column);
         ++column;
     }
     const auto& meteors = m_pDoc->m_meteors;
@@ -44,7 +47,7 @@ bool CReportDlg::OnInitDialog() {
         m_list.SetItemText(row, 2, DescribePoint(m.m_end));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
         if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
+            m_list.SetItemText(row, 4, QCoreApplication::translate("Report", IDS_REPORT_TRAIN));
     }
     return true;
 }

@@ -4,9 +4,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 
-// Where the About box's buttons lead: the makers' web page and e-mail address.
-extern const char MAKER_WEB_PAGE[];
-extern const char MAKER_EMAIL[];
+// The texts are UTF-8 and translated in the context "Dialog" when a dialog is built.
 
 // The layout of dialog `id`; an id the program has no dialog for is a programming error and
 // throws std::out_of_range.

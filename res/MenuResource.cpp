@@ -2,6 +2,7 @@
 
 #include "res/Resource.h"
 
+#include <QtGlobal>
 #include <iterator>
 
 namespace {
@@ -10,23 +11,23 @@ constexpr MenuItemResource kFileItems[] = {
     {nullptr, 0},
     {nullptr, 0},
     {nullptr, 0},
-    {"離開(&X)", ID_APP_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "離開(&X)"), ID_APP_EXIT},
 };
 
 constexpr MenuItemResource kViewItems[] = {
-    {"工具列(&T)", ID_VIEW_TOOLBAR},
-    {"狀態列(&S)", ID_VIEW_STATUS_BAR},
-    {"報表", ID_REPORT},
+    {QT_TRANSLATE_NOOP("Menu", "工具列(&T)"), ID_VIEW_TOOLBAR},
+    {QT_TRANSLATE_NOOP("Menu", "狀態列(&S)"), ID_VIEW_STATUS_BAR},
+    {QT_TRANSLATE_NOOP("Menu", "報表"), ID_REPORT},
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {"關於 vesk(&A)...", ID_APP_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "關於 vesk(&A)..."), ID_APP_ABOUT},
 };
 
 constexpr MenuItemResource kPopups[] = {
-    {"檔案(&F)", 0, kFileItems, std::size(kFileItems)},
-    {"查看(&V)", 0, kViewItems, std::size(kViewItems)},
-    {"說明(&H)", 0, kHelpItems, std::size(kHelpItems)},
+    {QT_TRANSLATE_NOOP("Menu", "檔案(&F)"), 0, kFileItems, std::size(kFileItems)},
+    {QT_TRANSLATE_NOOP("Menu", "查看(&V)"), 0, kViewItems, std::size(kViewItems)},
+    {QT_TRANSLATE_NOOP("Menu", "說明(&H)"), 0, kHelpItems, std::size(kHelpItems)},
 };
 } // namespace
 

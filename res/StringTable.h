@@ -32,3 +32,9 @@ constexpr unsigned IDS_CATALOGUE_WORD_TOO_LONG = 61468;
 constexpr unsigned IDS_CATALOGUE_TOO_FEW_LABELS = 61469;
 constexpr unsigned IDS_CATALOGUE_TOO_LARGE = 61470;
 constexpr unsigned IDS_CATALOGUE_NOT_TEXT = 61471;
+// The makers' addresses in the About box and the --version output.
+constexpr unsigned IDS_ABOUT_LOCAL_PAGE = 61480;  // the web button's target without a web site
+constexpr unsigned IDS_ABOUT_NOT_SET = 61481;     // an address the build was not given
+constexpr unsigned IDS_ABOUT_NO_PAGE = 61482;     // tool tip: no web site, no documentation page
+constexpr unsigned IDS_ABOUT_NO_EMAIL = 61483;    // tool tip: no e-mail address
+constexpr unsigned IDS_VERSION_ADDRESSES = 61484; // --version: %1 web site, %2 e-mail address

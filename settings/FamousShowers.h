@@ -5,7 +5,7 @@
 #include <array>
 
 struct CFamousShower {
-    const char* m_name; // UTF-8, the text of the list entry
+    const char* m_name; // UTF-8, the text of the list entry (translation context "FamousShowers")
     int m_hours;
     int m_minutes;
     int m_degrees;

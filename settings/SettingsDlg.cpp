@@ -5,6 +5,8 @@
 #include "res/Resource.h"
 #include "settings/FamousShowers.h"
 
+#include <QCoreApplication>
+
 const CDialogNotifyEntry<CSettingsDlg> CSettingsDlg::kMessageMap[2] = {
     {CBN_EDITUPDATE, IDC_FAMOUS_SHOWERS, &CSettingsDlg::OnShowerEditUpdate},
     {CBN_SELCHANGE, IDC_FAMOUS_SHOWERS, &CSettingsDlg::OnShowerSelChange},
@@ -40,7 +42,7 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 bool CSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const CFamousShower& shower : kFamousShowers)
-        m_showerCombo.AddString(QString::fromUtf8(shower.m_name));
+        m_showerCombo.AddString(QCoreApplication::translate("FamousShowers", shower.m_name));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "view/RadiantPoint.h"
 #include "view/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPrinter>
@@ -286,7 +287,7 @@ void CVeskView::SetStatusPane(int pane, const CString& text) {
 bool CVeskView::RefusedWhileObserving(const char* message) {
     if (!m_observing)
         return false;
-    AfxMessageBox(QString::fromUtf8(message), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("ViewTexts", message), MB_OK);
     return true;
 }
 

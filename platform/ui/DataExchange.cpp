@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtGlobal>
 #include <charconv>
@@ -67,7 +68,8 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(IDS_PARSE_INT), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("DataExchange", IDS_PARSE_INT),
+                      MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -84,7 +86,9 @@ void DDX_Check(CDataExchange* pDX, unsigned id, int& value) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(IDS_PARSE_INT_RANGE, minValue, maxValue)),
+    const QByteArray format =
+        QCoreApplication::translate("DataExchange", IDS_PARSE_INT_RANGE).toUtf8();
+    AfxMessageBox(QString::fromStdString(FormatC(format.constData(), minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }

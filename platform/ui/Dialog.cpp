@@ -4,11 +4,13 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogFit.h"
 #include "platform/ui/DialogIds.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -133,7 +135,7 @@ void SetUpReportList(QTableWidget* list, const QFont& font) {
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& t, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromStdString(t.caption));
+    setWindowTitle(QCoreApplication::translate("Dialog", t.caption.c_str()));
     const QFont font = DialogFont(t);
     setFont(font);
     m_baseUnits = BaseUnitsOf(font);
@@ -159,7 +161,7 @@ QRect CDialog::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 QWidget* CDialog::CreateControl(const DialogControl& c) {
-    const QString text = QString::fromStdString(c.text);
+    const QString text = QCoreApplication::translate("Dialog", c.text.c_str());
     const QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
     const unsigned id = c.id;
     QWidget* widget = nullptr;
@@ -245,6 +247,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
 int CDialog::DoModal() {
     if (OnInitDialog())
         SetFocusToFirstTabStop();
+    FitControlsToTexts(this);
     // Without a parent the active window (the main frame) owns the dialog for as long as it
     // runs: the dialog stays above it and opens over its middle. It does not become the Qt
     // parent, which would delete the dialog object with it.

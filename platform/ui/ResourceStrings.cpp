@@ -1,5 +1,7 @@
 #include "platform/ui/ResourceStrings.h"
 
+#include <QCoreApplication>
+
 namespace {
 const StringResource* g_table = nullptr;
 std::size_t g_count = 0;
@@ -13,7 +15,7 @@ void SetStringTable(const StringResource* table, std::size_t count) {
 QString LoadResString(unsigned id) {
     for (std::size_t i = 0; i < g_count; ++i) {
         if (g_table[i].id == id)
-            return QString::fromUtf8(g_table[i].text);
+            return QCoreApplication::translate("StringTable", g_table[i].text);
     }
     return QString();
 }

@@ -1,0 +1,110 @@
+#include "platform/ui/DialogFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The least room kept between a widened control and one it pushes.
+constexpr int kMinGap = 3;
+
+// The width a control needs to show its whole text; 0 for controls without one.
+int NeededWidth(const QWidget* w) {
+    const QFontMetrics fm(w->font());
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->pixmap().isNull() ? fm.horizontalAdvance(label->text()) + 1 : 0;
+    if (qobject_cast<const QCheckBox*>(w))
+        return w->sizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(w))
+        return fm.horizontalAdvance(button->text()) + 2 * fm.averageCharWidth();
+    if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        return fm.horizontalAdvance(group->title()) + 3 * fm.averageCharWidth();
+    return 0;
+}
+
+bool SameRow(const QRect& a, const QRect& b) {
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// `moved` now ends at its new right edge, `oldRight` before: push the controls beside it on its
+// right that it would now come too close to, keeping their original gap where there is room.
+void PushRightOf(const std::vector<QWidget*>& controls, QWidget* moved, int oldRight) {
+    const QRect now = moved->geometry();
+    for (QWidget* o : controls) {
+        const QRect g = o->geometry();
+        if (o == moved || qobject_cast<QGroupBox*>(o) || g.left() < oldRight ||
+            !SameRow(now, g))
+            continue;
+        const int gap = std::min(g.left() - oldRight, kMinGap);
+        const int shift = now.right() + gap - g.left();
+        if (shift > 0) {
+            const int itsOldRight = g.right();
+            o->move(g.left() + shift, g.top());
+            PushRightOf(controls, o, itsOldRight);
+        }
+    }
+}
+
+} // namespace
+
+void FitControlsToTexts(QWidget* dialog) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls.push_back(w);
+    // What each group box encloses as laid out, and its margin on the right.
+    struct Group {
+        QWidget* box;
+        std::vector<QWidget*> members;
+        int margin;
+    };
+    std::vector<Group> groups;
+    for (QWidget* box : controls) {
+        if (!qobject_cast<QGroupBox*>(box))
+            continue;
+        Group group{box, {}, 0};
+        int right = box->geometry().left();
+        for (QWidget* w : controls) {
+            if (w != box && box->geometry().contains(w->geometry())) {
+                group.members.push_back(w);
+                right = std::max(right, w->geometry().right());
+            }
+        }
+        group.margin = box->geometry().right() - right;
+        groups.push_back(group);
+    }
+    int oldExtent = 0;
+    for (const QWidget* w : controls)
+        oldExtent = std::max(oldExtent, w->geometry().right());
+    const int dialogMargin = std::max(0, dialog->width() - 1 - oldExtent);
+
+    bool changed = false;
+    for (QWidget* w : controls) {
+        const int needed = NeededWidth(w);
+        if (needed <= w->width())
+            continue;
+        const int oldRight = w->geometry().right();
+        w->resize(needed, w->height());
+        PushRightOf(controls, w, oldRight);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    for (const Group& g : groups) {
+        int right = g.box->geometry().right();
+        for (const QWidget* w : g.members)
+            right = std::max(right, w->geometry().right() + g.margin);
+        g.box->resize(right - g.box->x() + 1, g.box->height());
+    }
+    int extent = 0;
+    for (const QWidget* w : controls)
+        extent = std::max(extent, w->geometry().right());
+    const int width = std::max(dialog->width(), extent + 1 + dialogMargin);
+    dialog->setFixedSize(width, dialog->height());
+}
