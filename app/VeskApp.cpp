@@ -1,6 +1,7 @@
 #include "app/VeskApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/InstallDirs.h"
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "platform/ui/FileDialog.h"
@@ -89,7 +90,12 @@ CMainFrame* CVeskApp::GetMainFrame() const {
 }
 
 std::vector<std::string> CVeskApp::CatalogueSearchDirs() {
-    return {QCoreApplication::applicationDirPath().toStdString(), VESK_DATA_DIR};
+    std::vector<std::string> dirs;
+    for (const QString& dir :
+         InstalledFileDirs(CInstallEnvironment::Current(), QStringLiteral(VESK_DATA_RELDIR),
+                           QStringLiteral("vesk")))
+        dirs.push_back(dir.toStdString());
+    return dirs;
 }
 
 bool CVeskApp::OnCmdMsg(unsigned id, CCmdUI* ui) {

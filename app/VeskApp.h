@@ -41,7 +41,7 @@ public:
     const CRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
 
     // Where the catalogue is looked for after the current directory: beside the executable,
-    // then in the installed data folder.
+    // in the installed data folder relative to it, then in the desktop's data folders.
     static std::vector<std::string> CatalogueSearchDirs();
 
 private:
