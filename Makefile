@@ -32,13 +32,17 @@ install: deps-run
 	cmake --build $(BUILD) -j $(JOBS) --target vesk packaging_files
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --strip
 
-# The Debian package, a release build of the program alone in its own folder. PACKAGE_FLAGS
-# passes build settings, such as -DVESK_HOMEPAGE_URL=... and -DVESK_CONTACT_EMAIL=...
+# The Debian package, a release build of the program alone in its own folder, with Debian's
+# hardening flags. PACKAGE_FLAGS passes build settings, such as -DVESK_HOMEPAGE_URL=... and
+# -DVESK_CONTACT_EMAIL=...
 PACKAGE_BUILD ?= build-package
 PACKAGE_FLAGS ?=
 package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_TESTS=OFF \
-		-DCMAKE_INSTALL_PREFIX=/usr $(PACKAGE_FLAGS)
+		-DCMAKE_INSTALL_PREFIX=/usr -DVESK_INSTALL_LICENSE=OFF $(PACKAGE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack
 

@@ -5,8 +5,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-CUiLanguage ChooseLanguage(const QString& language, const QString& lcAll,
-                           const QString& lcMessages, const QString& lang) {
+CUiLanguage ChooseLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
+                           const QString& lang) {
     QStringList names = language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& locale : {lcAll, lcMessages, lang}) {
         if (!locale.isEmpty()) {
@@ -27,9 +27,9 @@ CUiLanguage ChooseLanguage(const QString& language, const QString& lcAll,
 
 CUiLanguage LanguageOfEnvironment() {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    return ChooseLanguage(env.value(QStringLiteral("LANGUAGE")), env.value(QStringLiteral("LC_ALL")),
-                          env.value(QStringLiteral("LC_MESSAGES")),
-                          env.value(QStringLiteral("LANG")));
+    return ChooseLanguage(
+        env.value(QStringLiteral("LANGUAGE")), env.value(QStringLiteral("LC_ALL")),
+        env.value(QStringLiteral("LC_MESSAGES")), env.value(QStringLiteral("LANG")));
 }
 
 CTranslations::CTranslations(CUiLanguage language) {

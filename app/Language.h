@@ -12,8 +12,8 @@ enum class CUiLanguage { TraditionalChinese, English };
 // The user's language list is LANGUAGE (names separated by ':'), then the locale of messages:
 // the first that is set of LC_ALL, LC_MESSAGES and LANG. Each name is read by its language part
 // ("en_GB.UTF-8" is English, "zh_TW" and "zh_CN" are Chinese); other languages are passed over.
-CUiLanguage ChooseLanguage(const QString& language, const QString& lcAll,
-                           const QString& lcMessages, const QString& lang);
+CUiLanguage ChooseLanguage(const QString& language, const QString& lcAll, const QString& lcMessages,
+                           const QString& lang);
 
 // The same for the running program's environment.
 CUiLanguage LanguageOfEnvironment();

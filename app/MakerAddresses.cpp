@@ -16,9 +16,9 @@ QUrl WebButtonAddress(const CMakerAddresses& addresses) {
 }
 
 QString InstalledDocumentationPage() {
-    for (const QString& dir : InstalledFileDirs(CInstallEnvironment::Current(),
-                                                QStringLiteral(VESK_DOC_RELDIR),
-                                                QStringLiteral("doc/vesk"))) {
+    for (const QString& dir :
+         InstalledFileDirs(CInstallEnvironment::Current(), QStringLiteral(VESK_DOC_RELDIR),
+                           QStringLiteral("doc/vesk"))) {
         const QFileInfo page(dir + QStringLiteral("/index.html"));
         if (page.isFile())
             return page.absoluteFilePath();

@@ -39,8 +39,7 @@ void PushRightOf(const std::vector<QWidget*>& controls, QWidget* moved, int oldR
     const QRect now = moved->geometry();
     for (QWidget* o : controls) {
         const QRect g = o->geometry();
-        if (o == moved || qobject_cast<QGroupBox*>(o) || g.left() < oldRight ||
-            !SameRow(now, g))
+        if (o == moved || qobject_cast<QGroupBox*>(o) || g.left() < oldRight || !SameRow(now, g))
             continue;
         const int gap = std::min(g.left() - oldRight, kMinGap);
         const int shift = now.right() + gap - g.left();

@@ -13,8 +13,8 @@ TEST(InstallDirs, SearchOrderAndTheDesktopDefaults) {
     const Case cases[] = {
         {"defaults",
          {"/opt/x/bin", "", "", "/home/u"},
-         {"/opt/x/bin", "/opt/x/share/vesk", "/home/u/.local/share/vesk",
-          "/usr/local/share/vesk", "/usr/share/vesk"}},
+         {"/opt/x/bin", "/opt/x/share/vesk", "/home/u/.local/share/vesk", "/usr/local/share/vesk",
+          "/usr/share/vesk"}},
         {"variables set",
          {"/opt/x/bin", "/d/home", "/a:/b/", "/home/u"},
          {"/opt/x/bin", "/opt/x/share/vesk", "/d/home/vesk", "/a/vesk", "/b/vesk"}},

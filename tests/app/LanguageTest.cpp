@@ -24,8 +24,8 @@ TEST(Language, FollowsTheUsersLanguageList) {
         L expected;
     };
     const Case cases[] = {
-        {"", "", "", "", L::TraditionalChinese},             // nothing set
-        {"", "", "", "C", L::TraditionalChinese},            // the C locale
+        {"", "", "", "", L::TraditionalChinese},  // nothing set
+        {"", "", "", "C", L::TraditionalChinese}, // the C locale
         {"", "", "", "POSIX", L::TraditionalChinese},
         {"", "", "", "C.UTF-8", L::TraditionalChinese},
         {"en", "", "", "", L::English},
@@ -35,11 +35,11 @@ TEST(Language, FollowsTheUsersLanguageList) {
         {"", "", "", "zh_CN.UTF-8", L::TraditionalChinese}, // Chinese: the written texts
         {"de:en:zh_TW", "", "", "", L::English},            // English before Chinese
         {"fr:zh_TW:en", "", "", "en_US.UTF-8", L::TraditionalChinese},
-        {"fr:de", "", "", "", L::TraditionalChinese},       // neither: as written
-        {"fr:de", "", "", "en_US.UTF-8", L::English},        // the locale ends the list
+        {"fr:de", "", "", "", L::TraditionalChinese}, // neither: as written
+        {"fr:de", "", "", "en_US.UTF-8", L::English}, // the locale ends the list
         {"", "zh_TW.UTF-8", "en_US.UTF-8", "en_US.UTF-8", L::TraditionalChinese}, // LC_ALL wins
-        {"", "", "en_US.UTF-8", "zh_TW.UTF-8", L::English},  // LC_MESSAGES before LANG
-        {"::en::", "", "", "", L::English},                   // empty entries are skipped
+        {"", "", "en_US.UTF-8", "zh_TW.UTF-8", L::English}, // LC_MESSAGES before LANG
+        {"::en::", "", "", "", L::English},                 // empty entries are skipped
         {"EN_us", "", "", "", L::English},
     };
     for (const Case& c : cases) {
@@ -87,17 +87,17 @@ TEST_F(EnglishTest, TheAboutBoxGrowsToFitItsEnglishTexts) {
     int runs = 0;
     WhenModal<CAboutDlg>(
         [](CAboutDlg& box) {
-        EXPECT_EQ(box.GetDlgItem(IDC_EMAIL)->property("text").toString(),
-                  QStringLiteral("E-mail: someone@example.org"));
-        // Every text has the width it needs, and every control lies inside the box.
-        for (QWidget* w : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                    << label->text().toStdString();
+            EXPECT_EQ(box.GetDlgItem(IDC_EMAIL)->property("text").toString(),
+                      QStringLiteral("E-mail: someone@example.org"));
+            // Every text has the width it needs, and every control lies inside the box.
+            for (QWidget* w : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                        << label->text().toStdString();
+                }
+                EXPECT_TRUE(box.rect().contains(w->geometry())) << w->metaObject()->className();
             }
-            EXPECT_TRUE(box.rect().contains(w->geometry())) << w->metaObject()->className();
-        }
-        ClickButton(box, IDOK);
+            ClickButton(box, IDOK);
         },
         &runs);
     dlg.DoModal();
