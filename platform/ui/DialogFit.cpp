@@ -33,20 +33,24 @@ bool SameRow(const QRect& a, const QRect& b) {
     return a.top() < b.bottom() && b.top() < a.bottom();
 }
 
-// `moved` now ends at its new right edge, `oldRight` before: push the controls beside it on its
-// right that it would now come too close to, keeping their original gap where there is room.
-void PushRightOf(const std::vector<QWidget*>& controls, QWidget* moved, int oldRight) {
-    const QRect now = moved->geometry();
-    for (QWidget* o : controls) {
+// Control `moved` has grown or moved: push the controls that stood beside it on its right in the
+// template's layout (`laidOut`, by index) and that it now comes too close to, keeping their
+// original gap where there is room. Only controls that lay to its right are pushed, so pushing
+// never turns back on itself.
+void PushRightOf(const std::vector<QWidget*>& controls, const std::vector<QRect>& laidOut,
+                 std::size_t moved) {
+    const QRect now = controls[moved]->geometry();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* o = controls[i];
         const QRect g = o->geometry();
-        if (o == moved || qobject_cast<QGroupBox*>(o) || g.left() < oldRight || !SameRow(now, g))
+        if (i == moved || qobject_cast<QGroupBox*>(o) ||
+            laidOut[i].left() <= laidOut[moved].right() || !SameRow(now, g))
             continue;
-        const int gap = std::min(g.left() - oldRight, kMinGap);
+        const int gap = std::min(laidOut[i].left() - laidOut[moved].right(), kMinGap);
         const int shift = now.right() + gap - g.left();
         if (shift > 0) {
-            const int itsOldRight = g.right();
             o->move(g.left() + shift, g.top());
-            PushRightOf(controls, o, itsOldRight);
+            PushRightOf(controls, laidOut, i);
         }
     }
 }
@@ -83,14 +87,17 @@ void FitControlsToTexts(QWidget* dialog) {
         oldExtent = std::max(oldExtent, w->geometry().right());
     const int dialogMargin = std::max(0, dialog->width() - 1 - oldExtent);
 
+    std::vector<QRect> laidOut;
+    for (const QWidget* w : controls)
+        laidOut.push_back(w->geometry());
     bool changed = false;
-    for (QWidget* w : controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* w = controls[i];
         const int needed = NeededWidth(w);
         if (needed <= w->width())
             continue;
-        const int oldRight = w->geometry().right();
         w->resize(needed, w->height());
-        PushRightOf(controls, w, oldRight);
+        PushRightOf(controls, laidOut, i);
         changed = true;
     }
     if (!changed)
