@@ -14,7 +14,7 @@ namespace {
 
 void BM_AnimationStep(benchmark::State& state) {
     CVeskView& chart = bench::ChartView();
-    bench::SetView(chart, bench::kDefaultView);
+    bench::SetView(chart, kDefaultChartView);
     {
         std::unique_ptr<CDC> dc = chart.GetDC();
         chart.RedrawChart(dc.get());

@@ -26,11 +26,8 @@ CVeskView& ChartView() {
     return *chart;
 }
 
-void SetView(CVeskView& chart, const CBenchView& view) {
-    chart.m_centerRA = view.centerRA;
-    chart.m_centerDec = view.centerDec;
-    chart.m_scale = view.scale;
-    chart.m_limitMag = view.limitMag;
+void SetView(CVeskView& chart, const CChartView& view) {
+    chart.ChartView() = view;
 }
 
 } // namespace bench

@@ -80,7 +80,7 @@ void ProjectAndSearch(CVeskDoc& doc) {
         dec = doc.m_stars[1]->m_dec;
     }
     for (double scale : {600.0, 1e9}) {
-        doc.ProjectSky(ra, dec, scale, rect, 6.0);
+        doc.ProjectSky(CChartView{ra, dec, scale, 6.0, 0.0, 0.0}, rect);
         for (int n = 1; n <= CVeskDoc::K_GRID_CELLS; ++n) {
             for (const CStar* star : doc.m_starGrid[n])
                 Require(rect.PtInRect(CPoint(star->m_x, star->m_y)) && star->m_mag <= 6.0,

@@ -24,6 +24,8 @@ inline constexpr double K_CENTIDEGREES = 0.00017453333333333334;
 inline constexpr double K_RADIANS_TO_HOURS = 3.821656050955414;
 // Radians to degrees (180 / 3.1416): the view centre's declination in the status bar.
 inline constexpr double K_RADIANS_TO_DEGREES = 57.29564553093965;
-// Field radius in degrees = client height x K_FIELD_RADIUS / scale x 180, and back to set the
-// scale from a radius (0.5 / 3.1416).
+// The factor of the field radius and the scale (0.5 / 3.1416): see FieldRadiusDegrees in
+// sky/Projection.h.
 inline constexpr double K_FIELD_RADIUS = 0.15915457091927682;
+// A half turn in degrees, by which the field radius leaves radians.
+inline constexpr double kHalfTurnDegrees = 180.0;

@@ -6,6 +6,7 @@
 #include "platform/core/Geometry.h"
 #include "sky/CatalogueError.h"
 #include "sky/CatalogueFile.h"
+#include "sky/ChartView.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
 #include "sky/Meteor.h"
@@ -52,11 +53,11 @@ public:
 
     const std::optional<CCatalogueError>& LoadError() const { return m_loadError; }
 
-    // One projection pass: projects every star, label and segment for the view centre (ra, dec)
-    // and scale, the origin being the middle of rect, and rebuilds the screen grid from the
-    // stars inside rect that are not fainter than limitMag. A rect narrower than 20 or lower
-    // than 15 pixels has no cells: everything is projected and the grid stays empty.
-    void ProjectSky(double ra, double dec, double scale, CRect rect, double limitMag);
+    // One projection pass: projects every star, label and segment for the view's centre and
+    // scale, the origin being the middle of rect, and rebuilds the screen grid from the stars
+    // inside rect that are not fainter than the view's limiting magnitude. A rect narrower than 20
+    // or lower than 15 pixels has no cells: everything is projected and the grid stays empty.
+    void ProjectSky(const CChartView& view, CRect rect);
 
     // The named star of the grid nearest to (x, y), searched in square rings of cells outward
     // from the point's own cell; the first ring that holds a named star less than 1000 pixels

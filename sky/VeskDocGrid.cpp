@@ -33,10 +33,6 @@ long long CeilDiv(long long a, long long b) {
     return -FloorDiv(-a, b);
 }
 
-int Middle(int a, int b) {
-    return static_cast<int>((static_cast<long long>(a) + b) / 2);
-}
-
 // Calls visit for each of the cell numbers start, start + step, ... (count of them, step not 0)
 // that lies in 1..300, in that order. Numbers outside the grid are skipped without stepping over
 // them one by one, so a side of any length costs at most 300 visits.
@@ -78,9 +74,9 @@ bool RingsCoverGrid(long long own, long long k) {
 
 } // namespace
 
-void CVeskDoc::ProjectSky(double ra, double dec, double scale, CRect rect, double limitMag) {
-    const CChartProjector projector(ra, dec, scale, Middle(rect.left, rect.right),
-                                    Middle(rect.top, rect.bottom));
+void CVeskDoc::ProjectSky(const CChartView& view, CRect rect) {
+    const CChartProjector projector(view, rect);
+    const double limitMag = view.m_limitMag;
     const CCellSize cell(rect);
 
     // clear() keeps each list's storage, so after the first pass no list allocates again.

@@ -126,9 +126,9 @@ void CVeskView::OnDraw(CDC* dc) {
 }
 
 void CVeskView::WriteStatusPanes() {
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_chartView, m_clientRect.Height()));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
     SetStatusPane(PANE_CLOCK, kClockPanePlaceholder);
 }
 
@@ -143,7 +143,7 @@ void CVeskView::RedrawChart(CDC* dc) {
         CBrush black(kBlack);
         dc->FillRect(m_clientRect, &black);
     }
-    m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
+    m_pDocument->ProjectSky(m_chartView, m_clientRect);
     RenderSky(windowUncleared);
 }
 
@@ -215,8 +215,7 @@ CBrush* CVeskView::BrushOf(CStarGlyph::Brush brush) {
 }
 
 void CVeskView::ComputeRadiantPoint() {
-    m_radiantPt = RadiantScreenPoint(m_radiantRA, m_radiantDec, m_centerRA, m_centerDec, m_scale,
-                                     m_clientRect);
+    m_radiantPt = RadiantScreenPoint(m_chartView, m_clientRect);
 }
 
 void CVeskView::DrawStarNames() {
@@ -298,17 +297,17 @@ void CVeskView::RedrawWindow() {
 void CVeskView::Zoom(double (*zoomed)(double)) {
     if (RefusedWhileObserving(kZoomRefusal))
         return;
-    m_scale = zoomed(m_scale);
+    m_chartView.m_scale = zoomed(m_chartView.m_scale);
     RedrawWindow();
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_chartView, m_clientRect.Height()));
 }
 
-void CVeskView::Pan(double CVeskView::*coordinate, double (*panned)(double, double)) {
+void CVeskView::Pan(double CChartView::*coordinate, double (*panned)(double, double)) {
     if (RefusedWhileObserving(kPanRefusal))
         return;
-    this->*coordinate = panned(this->*coordinate, m_scale);
+    m_chartView.*coordinate = panned(m_chartView.*coordinate, m_chartView.m_scale);
     RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView, true));
 }
 
 void CVeskView::OnZoomIn() {
@@ -320,31 +319,31 @@ void CVeskView::OnZoomOut() {
 }
 
 void CVeskView::OnMoveUp() {
-    Pan(&CVeskView::m_centerDec, PannedUp);
+    Pan(&CChartView::m_centerDec, PannedUp);
 }
 
 void CVeskView::OnMoveDown() {
-    Pan(&CVeskView::m_centerDec, PannedDown);
+    Pan(&CChartView::m_centerDec, PannedDown);
 }
 
 void CVeskView::OnMoveLeft() {
-    Pan(&CVeskView::m_centerRA, PannedLeft);
+    Pan(&CChartView::m_centerRA, PannedLeft);
 }
 
 void CVeskView::OnMoveRight() {
-    Pan(&CVeskView::m_centerRA, PannedRight);
+    Pan(&CChartView::m_centerRA, PannedRight);
 }
 
 void CVeskView::OnLimitUp() {
-    m_limitMag = LimitRaised(m_limitMag);
+    m_chartView.m_limitMag = LimitRaised(m_chartView.m_limitMag);
     RedrawWindow();
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
 }
 
 void CVeskView::OnLimitDown() {
-    m_limitMag = LimitLowered(m_limitMag);
+    m_chartView.m_limitMag = LimitLowered(m_chartView.m_limitMag);
     RedrawWindow();
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
 }
 
 void CVeskView::OnShowStarNames() {
@@ -389,22 +388,22 @@ void CVeskView::OnFilePrintPreview() {
 }
 
 void CVeskView::OnUpdateZoomIn(CCmdUI* ui) {
-    ui->Enable(CanZoomIn(m_scale));
+    ui->Enable(CanZoomIn(m_chartView.m_scale));
 }
 void CVeskView::OnUpdateZoomOut(CCmdUI* ui) {
-    ui->Enable(CanZoomOut(m_scale));
+    ui->Enable(CanZoomOut(m_chartView.m_scale));
 }
 void CVeskView::OnUpdateMoveUp(CCmdUI* ui) {
-    ui->Enable(CanPanUp(m_centerDec, m_scale));
+    ui->Enable(CanPanUp(m_chartView.m_centerDec, m_chartView.m_scale));
 }
 void CVeskView::OnUpdateMoveDown(CCmdUI* ui) {
-    ui->Enable(CanPanDown(m_centerDec, m_scale));
+    ui->Enable(CanPanDown(m_chartView.m_centerDec, m_chartView.m_scale));
 }
 void CVeskView::OnUpdateLimitUp(CCmdUI* ui) {
-    ui->Enable(CanRaiseLimit(m_limitMag));
+    ui->Enable(CanRaiseLimit(m_chartView.m_limitMag));
 }
 void CVeskView::OnUpdateLimitDown(CCmdUI* ui) {
-    ui->Enable(CanLowerLimit(m_limitMag));
+    ui->Enable(CanLowerLimit(m_chartView.m_limitMag));
 }
 void CVeskView::OnUpdateNotObserving(CCmdUI* ui) {
     ui->Enable(m_observing == 0);

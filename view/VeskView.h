@@ -12,6 +12,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
+#include "sky/ChartView.h"
 #include "view/StarGlyph.h"
 
 class CCmdUI;
@@ -116,13 +117,10 @@ public:
     CRect m_clientRect; // refreshed from the client area before every drawing
     // The meteor being animated and the working fields of its animation.
     CMeteorAnimation m_animation;
-    // The view, in radians and pixels per radian.
-    double m_centerRA = 2.2034131944444;
-    double m_centerDec = -0.068068;
-    double m_radiantRA = 2.6135534722222;
-    double m_radiantDec = 0.38397333333333;
-    double m_scale = 446.21154246822704;
-    double m_limitMag = 4.5;
+    // Centre, scale, limiting magnitude and radiant of the chart.
+    CChartView m_chartView = kDefaultChartView;
+    CChartView& ChartView() { return m_chartView; }
+    const CChartView& ChartView() const { return m_chartView; }
     int m_frequency = 20; // meteors per minute
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
@@ -147,7 +145,7 @@ private:
     // The zoom and pan commands: refused while observing, otherwise the new scale or centre
     // coordinate, a redraw and the one pane that changed.
     void Zoom(double (*zoomed)(double scale));
-    void Pan(double CVeskView::*coordinate, double (*panned)(double value, double scale));
+    void Pan(double CChartView::*coordinate, double (*panned)(double value, double scale));
     void DrawStar(CGlyphStamper& stamper, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);

@@ -79,20 +79,20 @@ TEST_F(ToolbarRunTest, StartTicksAndEndFromTheToolbar) {
 TEST_F(ToolbarRunTest, WhileRunningZoomPanAndClicksChangeNothingAndTheLimitStillActs) {
     ClickTool(ID_OBSERVE_START);
     IdleTurn();
-    const double scale = m_view->m_scale;
-    const double dec = m_view->m_centerDec;
+    const double scale = m_view->ChartView().m_scale;
+    const double dec = m_view->ChartView().m_centerDec;
     const QImage chart = m_view->SurfaceImage().copy();
 
     ClickTool(ID_ZOOM_IN);
     ClickTool(ID_MOVE_UP);
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(100, 100)); // clicks on the chart: none
     EXPECT_EQ(m_messages, (QStringList{"觀測時不要隨便改變視野", "觀測時不要東張西望"}));
-    EXPECT_EQ(m_view->m_scale, scale);
-    EXPECT_EQ(m_view->m_centerDec, dec);
+    EXPECT_EQ(m_view->ChartView().m_scale, scale);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, dec);
     EXPECT_EQ(m_view->SurfaceImage(), chart);
 
     ClickTool(ID_LIMIT_UP);
-    EXPECT_EQ(m_view->m_limitMag, 5.0);
+    EXPECT_EQ(m_view->ChartView().m_limitMag, 5.0);
     EXPECT_EQ(m_view->m_observing, 1);
     ClickTool(ID_OBSERVE_END);
 }

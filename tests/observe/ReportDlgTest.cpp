@@ -44,7 +44,7 @@ std::unique_ptr<CVeskDoc> MakeDoc(const std::string& stars) {
     QDir::setCurrent(dir.path());
     auto doc = std::make_unique<CVeskDoc>();
     QDir::setCurrent(previous);
-    doc->ProjectSky(0.0, 0.0, 1000.0, kClient, 6.0);
+    doc->ProjectSky(CChartView{0.0, 0.0, 1000.0, 6.0, 0.0, 0.0}, kClient);
     return doc;
 }
 

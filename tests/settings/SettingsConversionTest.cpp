@@ -1,5 +1,6 @@
 // The conversions between the view state and the settings dialog's numbers, without a window.
 #include "settings/SettingsConversion.h"
+#include "sky/Projection.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ namespace {
 // The view as the program starts, with a client area 600 pixels high.
 CSettingsViewState StartView() {
     CSettingsViewState v;
-    v.m_centerRA = 2.2034131944444;
-    v.m_centerDec = -0.068068;
-    v.m_radiantRA = 2.6135534722222;
-    v.m_radiantDec = 0.38397333333333;
-    v.m_scale = 446.21154246822704;
+    v.m_view = kDefaultChartView;
     v.m_frequency = 20;
     v.m_clientHeight = 600;
     return v;
@@ -48,11 +45,11 @@ TEST(SettingsConversion, StartViewShowsTruncatedWholeNumbers) {
 TEST(SettingsConversion, ConfirmingUnchangedNumbersSnapsTheViewToThem) {
     CSettingsViewState v = StartView();
     ApplySettingsFields(SettingsFieldsFromView(v), &v);
-    EXPECT_EQ(v.m_centerDec, -3 * K_DEG_RAD);
-    EXPECT_EQ(v.m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
-    EXPECT_EQ(v.m_radiantRA, 9 * K_HOUR_RAD + 59 * K_MINUTE_RAD);
-    EXPECT_EQ(v.m_radiantDec, 22 * K_DEG_RAD);
-    EXPECT_EQ(v.m_scale, 600 * K_RADIUS / 38 * 180);
+    EXPECT_EQ(v.m_view.m_centerDec, -3 * K_DEG_RAD);
+    EXPECT_EQ(v.m_view.m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
+    EXPECT_EQ(v.m_view.m_radiantRA, 9 * K_HOUR_RAD + 59 * K_MINUTE_RAD);
+    EXPECT_EQ(v.m_view.m_radiantDec, 22 * K_DEG_RAD);
+    EXPECT_EQ(v.m_view.m_scale, 600 * K_RADIUS / 38 * 180);
     EXPECT_EQ(v.m_frequency, 20);
     EXPECT_EQ(v.m_clientHeight, 600);
 }
@@ -64,7 +61,7 @@ TEST(SettingsConversion, RadiusComesBackOneLessAfterTruncation) {
     ApplySettingsFields(f, &v);
     EXPECT_EQ(SettingsFieldsFromView(v).m_radiusDegrees, 24);
     // The unrounded radius is just below 25, which "%.0f" shows as 25.
-    const double radius = v.m_clientHeight * K_RADIUS / v.m_scale * 180;
+    const double radius = FieldRadiusDegrees(v.m_clientHeight, v.m_view.m_scale);
     EXPECT_LT(radius, 25.0);
     EXPECT_GT(radius, 24.999);
 }
@@ -75,7 +72,7 @@ TEST(SettingsConversion, SixtyMinutesRollOverIntoTwentyFourHours) {
     f.m_centerHours = 23;
     f.m_centerMinutes = 60;
     ApplySettingsFields(f, &v);
-    EXPECT_NEAR(v.m_centerRA, 6.2832, 1e-12);
+    EXPECT_NEAR(v.m_view.m_centerRA, 6.2832, 1e-12);
     const CSettingsFields again = SettingsFieldsFromView(v);
     EXPECT_EQ(again.m_centerHours, 24);
     EXPECT_EQ(again.m_centerMinutes, 0);
@@ -95,8 +92,8 @@ TEST(SettingsConversion, DeclinationSignAndTruncationTowardZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dec);
         CSettingsViewState v = StartView();
-        v.m_centerDec = c.dec;
-        v.m_radiantDec = c.dec;
+        v.m_view.m_centerDec = c.dec;
+        v.m_view.m_radiantDec = c.dec;
         const CSettingsFields f = SettingsFieldsFromView(v);
         EXPECT_EQ(f.m_centerDegrees, c.degrees);
         EXPECT_EQ(f.m_centerSouth, c.south);
@@ -105,7 +102,7 @@ TEST(SettingsConversion, DeclinationSignAndTruncationTowardZero) {
     // The radiant has a factor of its own (pi as 3.1406): 0.4885 radians falls on either side of
     // 28 degrees.
     CSettingsViewState v = StartView();
-    v.m_centerDec = v.m_radiantDec = 0.4885;
+    v.m_view.m_centerDec = v.m_view.m_radiantDec = 0.4885;
     const CSettingsFields f = SettingsFieldsFromView(v);
     EXPECT_EQ(f.m_centerDegrees, 28);  // 28.003
     EXPECT_EQ(f.m_radiantDegrees, 27); // 27.998

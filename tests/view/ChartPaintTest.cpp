@@ -45,8 +45,9 @@ TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
         const CStar& star = *m_doc.m_stars[i];
         if (StarClass(star.m_mag) > 1)
             continue;
-        const CChartProjection p = ProjectToChart(star.m_ra, star.m_dec, 2.2034131944444, -0.068068,
-                                                  446.21154246822704, 400, 300);
+        const CChartProjection p =
+            ProjectToChart(star.m_ra, star.m_dec, kDefaultChartView.m_centerRA,
+                           kDefaultChartView.m_centerDec, kDefaultChartView.m_scale, 400, 300);
         if (p.outcome != CChartProjection::Outcome::Regular || p.point.x < 2 || p.point.x > 797 ||
             p.point.y < 2 || p.point.y > 597)
             continue;

@@ -70,7 +70,7 @@ TEST_F(CViewTest, EachClassLightsItsReferencePixels) {
         {6.0, 0, 0, {"s"}},
         {6.6, 0, 0, {"."}},
     };
-    m_view->m_limitMag = 7.0;
+    m_view->ChartView().m_limitMag = 7.0;
     std::vector<CStar*> stars;
     int x = 100;
     for (const CGlyphCase& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(CViewTest, EachClassLightsItsReferencePixels) {
 }
 
 TEST_F(CViewTest, StarsFainterThanTheLimitAreNotDrawn) {
-    m_view->m_limitMag = 3.0;
+    m_view->ChartView().m_limitMag = 3.0;
     AddStar(200, 200, 3.0);
     AddStar(400, 200, 3.01);
     Redraw();

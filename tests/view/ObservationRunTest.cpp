@@ -156,10 +156,10 @@ TEST_F(CRunTest, WhileRunningStartReportAndSettingsAreGreyedAndZoomIsRefused) {
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(Enabled(id), std::optional<bool>(false)) << id;
     EXPECT_FALSE(Enabled(ID_OBSERVE_END).has_value());
-    const double scale = m_view->m_scale;
+    const double scale = m_view->ChartView().m_scale;
     ASSERT_TRUE(Command(ID_ZOOM_IN));
     EXPECT_EQ(m_messages, std::vector<QString>{QStringLiteral("觀測時不要隨便改變視野")});
-    EXPECT_EQ(m_view->m_scale, scale);
+    EXPECT_EQ(m_view->ChartView().m_scale, scale);
 
     ASSERT_TRUE(Command(ID_OBSERVE_END));
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})

@@ -10,7 +10,7 @@ const QString kUntouched = QStringLiteral("untouched");
 
 class CStatusPanesTest : public CViewTest {
 protected:
-    CStatusPanesTest() { m_view->m_scale = 446.21154246822704; }
+    CStatusPanesTest() { m_view->ChartView().m_scale = kDefaultChartView.m_scale; }
 
     void MarkPanes() {
         for (int i = 0; i < kPanes; ++i)
@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(CStatusPanesTest, EachCommandRewritesOnlyItsPane) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
     Redraw();
     struct Case {
         unsigned id;
@@ -58,8 +58,8 @@ TEST_F(CStatusPanesTest, EachCommandRewritesOnlyItsPane) {
 }
 
 TEST_F(CStatusPanesTest, PaintWritesPanesOneToFour) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
     MarkPanes();
     Paint();
     const std::map<int, QString> expected = {

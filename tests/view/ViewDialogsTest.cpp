@@ -75,9 +75,9 @@ TEST_F(CViewDialogsTest, TheReportNamesTheStarsNowAtTheMeteorsEnds) {
 }
 
 TEST_F(CViewDialogsTest, SettingsOkWithoutEditsSnapsTheViewToWholeValues) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
-    m_view->m_scale = 446.21154246822704;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
+    m_view->ChartView().m_scale = kDefaultChartView.m_scale;
     Paint();
     WhenOpen<CSettingsDlg>(
         [](CSettingsDlg& dlg) {
@@ -88,13 +88,13 @@ TEST_F(CViewDialogsTest, SettingsOkWithoutEditsSnapsTheViewToWholeValues) {
         IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
 
-    EXPECT_EQ(m_view->m_centerDec, -3 * K_DEG_RAD);
-    EXPECT_EQ(m_view->m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
-    EXPECT_EQ(
-        m_statusBar->GetPaneText(PANE_CENTER),
-        QString::fromUtf8(CString::Format("視野中心：%.3fh   %.3f°", m_view->m_centerRA * K_HOURS,
-                                          m_view->m_centerDec * K_PANE_DEG)
-                              .c_str()));
+    EXPECT_EQ(m_view->ChartView().m_centerDec, -3 * K_DEG_RAD);
+    EXPECT_EQ(m_view->ChartView().m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
+    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CENTER),
+              QString::fromUtf8(CString::Format("視野中心：%.3fh   %.3f°",
+                                                m_view->ChartView().m_centerRA * K_HOURS,
+                                                m_view->ChartView().m_centerDec * K_PANE_DEG)
+                                    .c_str()));
     EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
 }
 
@@ -121,14 +121,15 @@ TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
         IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
     EXPECT_EQ(m_view->m_clientRect.Height(), 300);
-    EXPECT_EQ(m_view->m_scale, 300 * K_RADIUS / 25 * 180);
+    EXPECT_EQ(m_view->ChartView().m_scale, 300 * K_RADIUS / 25 * 180);
     EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 }
 
 TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
     Paint();
-    const double before[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                             m_view->m_radiantDec, m_view->m_scale};
+    const double before[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                             m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                             m_view->ChartView().m_scale};
     const int frequency = m_view->m_frequency;
     WhenOpen<CSettingsDlg>(
         [](CSettingsDlg& dlg) {
@@ -137,8 +138,9 @@ TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
         },
         IDCANCEL);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    const double after[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                            m_view->m_radiantDec, m_view->m_scale};
+    const double after[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                            m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                            m_view->ChartView().m_scale};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(double)), 0) << i;
     EXPECT_EQ(m_view->m_frequency, frequency);

@@ -48,9 +48,9 @@ protected:
         const unsigned panes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
         m_statusBar->SetIndicators(panes, 8);
         m_statusBar->setGeometry(0, kHeight, kWidth, 40);
-        m_view->m_centerRA = 0.0;
-        m_view->m_centerDec = 0.0;
-        m_view->m_scale = K_TEST_SCALE;
+        m_view->ChartView().m_centerRA = 0.0;
+        m_view->ChartView().m_centerDec = 0.0;
+        m_view->ChartView().m_scale = K_TEST_SCALE;
         m_host.show();
     }
 
@@ -62,7 +62,8 @@ protected:
 
     // Puts the radiant on screen point (x, y) of the view about (0, 0).
     void PlaceRadiant(int x, int y) {
-        PositionFor(x, y, kWidth / 2, kHeight / 2, m_view->m_radiantRA, m_view->m_radiantDec);
+        PositionFor(x, y, kWidth / 2, kHeight / 2, m_view->ChartView().m_radiantRA,
+                    m_view->ChartView().m_radiantDec);
     }
 
     // The full redraw as the navigation commands run it, on a window device context.
