@@ -1,6 +1,6 @@
 #pragma once
 // The document: the star catalogue, the constellation labels and line segments read once at
-// start, the screen grid of the last projection pass and the meteors of the current run.
+// start, and the screen grid of the last projection pass.
 
 #include "platform/core/CTime.h"
 #include "platform/core/Geometry.h"
@@ -9,7 +9,6 @@
 #include "sky/ChartView.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
-#include "sky/Meteor.h"
 #include "sky/Star.h"
 
 #include <memory>
@@ -64,20 +63,7 @@ public:
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
-    // A random number for modulus n: one RandomDraw (sky/RandomDraw.h). Never negative, also for
-    // a negative n (0..|n|-1). n must not be 0 (then the result is 0).
-    int Random(int n);
-
-    // Appends one meteor starting at a random pixel of client and pointing away from the
-    // radiant's screen point, stamped with time. Generates nothing and returns false for an
-    // empty client area.
-    bool GenerateMeteor(CRect client, CPoint radiant, CTime time);
-
-    // Empties the meteor list, freeing its records.
-    void ClearMeteors() { m_meteors.clear(); }
-
-    std::vector<std::unique_ptr<CMeteor>> m_meteors; // in order of creation, newest at the tail
-    std::vector<std::unique_ptr<CStar>> m_stars;     // K_STAR_SLOTS slots, 1..m_starCount used
+    std::vector<std::unique_ptr<CStar>> m_stars; // K_STAR_SLOTS slots, 1..m_starCount used
     std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
     std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
     std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89

@@ -43,16 +43,8 @@ struct CPenTool {
 };
 
 const CPenTool kPens[] = {
-    {&CVeskView::m_penMeteor1, PS_SOLID, 2, RGB(255, 255, 255)},
-    {&CVeskView::m_penMeteor2, PS_SOLID, 2, RGB(200, 200, 200)},
-    {&CVeskView::m_penMeteor3, PS_SOLID, 2, RGB(150, 150, 150)},
-    {&CVeskView::m_penMeteor4, PS_SOLID, 1, RGB(255, 255, 255)},
-    {&CVeskView::m_penMeteor5, PS_SOLID, 1, RGB(200, 200, 200)},
-    {&CVeskView::m_penMeteor6, PS_SOLID, 1, RGB(150, 150, 150)},
     {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
     {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
-    {&CVeskView::m_penTrain1, PS_GEOMETRIC | PS_SOLID, 1, RGB(50, 50, 50)},
-    {&CVeskView::m_penTrain2, PS_GEOMETRIC | PS_SOLID, 3, RGB(10, 10, 10)},
     {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
 };
 
@@ -283,7 +275,7 @@ void CVeskView::SetStatusPane(int pane, const CString& text) {
 }
 
 bool CVeskView::RefusedWhileObserving(const char* message) {
-    if (!m_observing)
+    if (!m_run.IsObserving())
         return false;
     AfxMessageBox(QString::fromUtf8(message), MB_OK);
     return true;
@@ -406,7 +398,7 @@ void CVeskView::OnUpdateLimitDown(CCmdUI* ui) {
     ui->Enable(CanLowerLimit(m_chartView.m_limitMag));
 }
 void CVeskView::OnUpdateNotObserving(CCmdUI* ui) {
-    ui->Enable(m_observing == 0);
+    ui->Enable(!m_run.IsObserving());
 }
 void CVeskView::OnUpdateAlwaysEnabled(CCmdUI* /*ui*/) {}
 void CVeskView::OnUpdateShowStarNames(CCmdUI* ui) {

@@ -1,13 +1,12 @@
 #pragma once
-// The chart view: the whole view state (centre, scale, limiting magnitude, radiant, rate, display
-// flags, the observing flag and the working fields of the meteor animation), the pens and brushes
-// of the chart and of the meteors, the chart rendering, the status texts, and the navigation and
-// display commands.
+// The chart view: the chart-view value (centre, scale, limiting magnitude, radiant), the display
+// flags, the observation run it drives, the pens and brushes of the chart, the chart rendering,
+// the status texts, and the navigation and display commands.
 //
 // Other parts of the program read and write the state members directly. Handlers of further
 // commands are added as members and as rows of the command table in VeskView.cpp.
 
-#include "observe/MeteorAnimation.h"
+#include "observe/ObservationRun.h"
 #include "platform/core/Geometry.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
@@ -64,14 +63,11 @@ public:
     // Flips the flag and combines the marker into the window by exclusive-or at m_radiantPt,
     // which shows it or, done again, removes it.
     void OnShowRadiant();
-    // The observation run: a timer ticks every 100 ms; on a tick a meteor may come, and is then
-    // generated and animated at once; the tick ends by writing the clock.
+    // The observation run (observe/ObservationRun.h): a timer ticks every 100 ms; on a tick a
+    // meteor may come, and is then generated and animated at once; the tick ends by writing the
+    // clock.
     void OnObserveStart();
     void OnObserveEnd();
-    // True when a spawn draw modulo n comes out 0.
-    bool MeteorDue(int n);
-    // Generates one meteor for the chart on screen and animates it to its end.
-    void AnimateMeteor();
     // The list of the last run's meteors.
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
@@ -98,11 +94,9 @@ public:
     // once. Nothing happens when there is no status bar.
     void SetStatusPane(int pane, const CString& text);
 
-    // Drawing tools, made in the constructor.
-    CPen m_penMeteor1, m_penMeteor2, m_penMeteor3, m_penMeteor4, m_penMeteor5, m_penMeteor6;
+    // Drawing tools of the chart, made in the constructor.
     CPen m_penStarWhite;
     CPen m_penStarBlack;
-    CPen m_penTrain1, m_penTrain2;
     CPen m_penConLine;
     CBrush m_brushStarWhite, m_brushStarGrey;
 
@@ -110,18 +104,18 @@ public:
     CPoint m_radiantPt;
     // Flags, 0 or 1.
     int m_showStarNames = 0;
-    int m_observing = 0;
     int m_showConNames = 0;
     int m_showConLines = 0;
     int m_showRadiant = 0;
     CRect m_clientRect; // refreshed from the client area before every drawing
-    // The meteor being animated and the working fields of its animation.
-    CMeteorAnimation m_animation;
+    // The observation run: its state, its meteors and their animation.
+    CObservationRun m_run;
+    CObservationRun& Run() { return m_run; }
+    const CObservationRun& Run() const { return m_run; }
     // Centre, scale, limiting magnitude and radiant of the chart.
     CChartView m_chartView = kDefaultChartView;
     CChartView& ChartView() { return m_chartView; }
     const CChartView& ChartView() const { return m_chartView; }
-    int m_frequency = 20; // meteors per minute
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;

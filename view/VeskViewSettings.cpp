@@ -8,7 +8,7 @@
 
 void CVeskView::OnSettings() {
     CSettingsDlg dlg;
-    CSettingsViewState state{m_chartView, m_frequency, m_clientRect.Height()};
+    CSettingsViewState state{m_chartView, m_run.Frequency(), m_clientRect.Height()};
     dlg.SetFields(SettingsFieldsFromView(state));
     if (dlg.DoModal() != IDOK) {
         Invalidate(true);
@@ -19,7 +19,7 @@ void CVeskView::OnSettings() {
     GetClientRect(&m_clientRect);
     state.m_clientHeight = m_clientRect.Height();
     ApplySettingsFields(dlg.GetFields(), &state);
-    m_frequency = state.m_frequency;
+    m_run.SetFrequency(state.m_frequency);
     m_chartView = state.m_view;
 
     // The client rectangle the dialog's conversions used.

@@ -4,12 +4,12 @@
 #include "ModalDriver.h"
 #include "RunHarness.h"
 
+#include "observe/Meteor.h"
 #include "observe/ReportDlg.h"
 #include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "settings/SettingsConversion.h"
 #include "settings/SettingsDlg.h"
-#include "sky/Meteor.h"
 #include "sky/VeskDoc.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ TEST_F(ToolbarDialogsTest, TheReportListsTheMeteorsOfTheRunNewestFirst) {
     }
     ClickTool(ID_OBSERVE_END);
     IdleTurn();
-    const auto& meteors = m_view->GetDocument()->m_meteors;
+    const auto& meteors = m_view->Run().Meteors();
     ASSERT_EQ(meteors.size(), 3u);
 
     std::vector<std::vector<QString>> rows;
@@ -127,7 +127,7 @@ TEST_F(ToolbarDialogsTest, BadFieldsAreRefusedWithTheFocusOnThemWhileTheDialogSt
     const double state[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
                             m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
                             m_view->ChartView().m_scale};
-    const int frequency = m_view->m_frequency;
+    const int frequency = m_view->Run().Frequency();
     int runs = 0;
     WhenModal<CSettingsDlg>(
         [&](CSettingsDlg& dlg) {
@@ -151,7 +151,7 @@ TEST_F(ToolbarDialogsTest, BadFieldsAreRefusedWithTheFocusOnThemWhileTheDialogSt
                             m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
                             m_view->ChartView().m_scale};
     EXPECT_EQ(std::memcmp(state, after, sizeof state), 0);
-    EXPECT_EQ(m_view->m_frequency, frequency);
+    EXPECT_EQ(m_view->Run().Frequency(), frequency);
 }
 
 } // namespace

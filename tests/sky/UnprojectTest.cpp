@@ -20,8 +20,8 @@ CPoint Forward(const CSkyPosition& sky, const CChartView& view, const CRect& cli
 TEST(UnprojectFromChart, EveryPixelOfTheChartComesBackToItself) {
     const CRect client(0, 0, 801, 601);
     const CChartView views[] = {
-        ViewAt(0.0, 0.0, 1000.0),       ViewAt(2.2, -0.07, 446.2), ViewAt(5.0, 1.2, 150.0),
-        ViewAt(1.0, -1.5, 3000.0),      ViewAt(0.3, 0.9, 90.0), // a field wider than a half turn
+        ViewAt(0.0, 0.0, 1000.0),  ViewAt(2.2, -0.07, 446.2), ViewAt(5.0, 1.2, 150.0),
+        ViewAt(1.0, -1.5, 3000.0), ViewAt(0.3, 0.9, 90.0), // a field wider than a half turn
         kDefaultChartView,
     };
     for (const CChartView& view : views) {

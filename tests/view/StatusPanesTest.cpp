@@ -72,7 +72,7 @@ TEST_F(CStatusPanesTest, PaintWritesPanesOneToFour) {
 }
 
 TEST_F(CStatusPanesTest, ARepaintWhileObservingResetsTheClock) {
-    m_view->m_observing = 1;
+    m_view->Run().SetObserving(true);
     m_statusBar->SetPaneText(4, QStringLiteral("21:04:05"), false);
     Paint();
     EXPECT_EQ(m_statusBar->GetPaneText(4), QStringLiteral("--:--:--"));

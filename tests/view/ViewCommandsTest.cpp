@@ -116,7 +116,7 @@ protected:
         });
         AddStar(300, 300, 1.0, "Ab");
         Redraw();
-        m_view->m_observing = 1;
+        m_view->Run().SetObserving(true);
     }
     ~CObservingTest() override { SetMessageBoxHook({}); }
 
@@ -221,7 +221,7 @@ TEST_F(CViewTest, UpdateHandlersFollowTheState) {
 
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(update(id).enabled, true) << id;
-    m_view->m_observing = 1;
+    m_view->Run().SetObserving(true);
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(update(id).enabled, false) << id;
     // Still enabled while observing: they answer with the refusal.

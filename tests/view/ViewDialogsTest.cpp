@@ -3,11 +3,11 @@
 // alone on Cancel.
 #include "ViewFixture.h"
 
+#include "observe/Meteor.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
 #include "settings/SettingsConversion.h"
 #include "settings/SettingsDlg.h"
-#include "sky/Meteor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,9 +43,7 @@ TEST_F(CViewDialogsTest, TheReportNamesTheStarsNowAtTheMeteorsEnds) {
     AddStar(100, 100, 2.0, "Alp")->m_extraName = "Ori";
     AddStar(10, 100, 2.0, "Bet")->m_extraName = "Ori";
     Paint();
-    auto meteor = std::make_unique<CMeteor>(CRect(102, 101, 900, 100), 4, CTime(0), 1);
-    meteor->m_hasTrain = 1;
-    m_doc.m_meteors.push_back(std::move(meteor));
+    m_view->Run().Append(std::make_unique<CMeteor>(CRect(102, 101, 900, 100), 4, CTime(0), 1, 1));
 
     auto firstRow = [this] {
         std::vector<QString> row;
@@ -130,7 +128,7 @@ TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
     const double before[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
                              m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
                              m_view->ChartView().m_scale};
-    const int frequency = m_view->m_frequency;
+    const int frequency = m_view->Run().Frequency();
     WhenOpen<CSettingsDlg>(
         [](CSettingsDlg& dlg) {
             SetEditText(dlg, IDC_RADIUS, "90");
@@ -143,14 +141,14 @@ TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
                             m_view->ChartView().m_scale};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(double)), 0) << i;
-    EXPECT_EQ(m_view->m_frequency, frequency);
+    EXPECT_EQ(m_view->Run().Frequency(), frequency);
 }
 
 TEST_F(CViewDialogsTest, ARateSetInTheSettingsBecomesTheViewsRate) {
     Paint();
     WhenOpen<CSettingsDlg>([](CSettingsDlg& dlg) { SetEditText(dlg, IDC_FREQUENCY, "60"); }, IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_view->m_frequency, 60);
+    EXPECT_EQ(m_view->Run().Frequency(), 60);
 }
 
 } // namespace
