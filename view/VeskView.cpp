@@ -2,12 +2,11 @@
 
 #include "platform/gdi/GlyphStamper.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/ControlId.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "view/ChartHost.h"
 #include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
@@ -108,11 +107,11 @@ bool CVeskView::OnCmdMsg(unsigned id, CCmdUI* ui) {
 }
 
 void CVeskView::OnDraw(CDC* dc) {
-    QWidget* frame = window();
-    frame->setWindowTitle(QString::fromUtf8(kChartCaption));
-    // Set on every paint; setting the same icon again would only make the window system redo it.
-    if (!ChartIcon().isNull() && frame->windowIcon().cacheKey() != ChartIcon().cacheKey())
-        frame->setWindowIcon(ChartIcon());
+    if (m_host) {
+        m_host->SetCaption(QString::fromUtf8(kChartCaption));
+        if (!ChartIcon().isNull())
+            m_host->SetIcon(ChartIcon());
+    }
     RedrawChart(dc);
     WriteStatusPanes();
 }
@@ -270,8 +269,8 @@ void CVeskView::XorRadiantMarker(CDC* dc) {
 }
 
 void CVeskView::SetStatusPane(int pane, const CString& text) {
-    if (auto* bar = qobject_cast<CStatusBar*>(GetDescendantWindow(window(), IDC_STATUS_BAR)))
-        bar->SetPaneText(pane, text, true);
+    if (m_host)
+        m_host->SetStatusPane(pane, text);
 }
 
 bool CVeskView::RefusedWhileObserving(const char* message) {

@@ -14,6 +14,7 @@
 #include "sky/ChartView.h"
 #include "view/StarGlyph.h"
 
+class CChartHost;
 class CCmdUI;
 class CGlyphStamper;
 class CStar;
@@ -90,8 +91,10 @@ public:
     void OnUpdateShowConLines(CCmdUI* ui);
     void OnUpdateShowRadiant(CCmdUI* ui);
 
-    // Writes text into pane of the main window's status bar (found by its id) and shows it at
-    // once. Nothing happens when there is no status bar.
+    // The window the view reports to (status panes, caption, icon); null for none.
+    void SetHost(CChartHost* host) { m_host = host; }
+    // Writes text into pane of the host's status bar and shows it at once. Nothing happens
+    // without a host.
     void SetStatusPane(int pane, const CString& text);
 
     // Drawing tools of the chart, made in the constructor.
@@ -121,7 +124,7 @@ public:
     void OnTimer(unsigned id) override;
 
 protected:
-    // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.
+    // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
 
 private:
@@ -149,4 +152,5 @@ private:
     void PrintChart(QPrinter* printer);
 
     CVeskDoc* m_pDocument;
+    CChartHost* m_host = nullptr;
 };

@@ -19,6 +19,7 @@ protected:
         m_host.resize(800, 640);
         m_view = new CVeskView(&m_doc, &m_host);
         m_view->setGeometry(0, 0, 800, 600);
+        m_view->SetHost(&m_chartHost);
         m_host.show();
     }
 
@@ -29,6 +30,7 @@ protected:
     }
 
     CVeskDoc m_doc;
+    CRecordingHost m_chartHost;
     QWidget m_host;
     CVeskView* m_view;
 };
@@ -66,8 +68,8 @@ TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
 
 TEST_F(CShippedChartTest, PaintSetsTheCaption) {
     Paint();
-    EXPECT_EQ(m_host.windowTitle(), QString::fromUtf8("Orvane 1.3bata"));
-    EXPECT_FALSE(m_host.windowIcon().isNull());
+    EXPECT_EQ(m_chartHost.m_caption, QString::fromUtf8("Orvane 1.3bata"));
+    EXPECT_FALSE(m_chartHost.m_icon.isNull());
 }
 
 TEST_F(CShippedChartTest, PrintsTheChartToAFileThroughTheDialogSeam) {

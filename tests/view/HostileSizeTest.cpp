@@ -43,7 +43,7 @@ TEST_F(HostileSizeTest, SqueezedIdleAndWhileObservingTheChartComesBack) {
                                 ID_SHOW_CONLINES, ID_SHOW_RADIANT})
                 ASSERT_TRUE(Command(id));
             if (observing) {
-                EXPECT_NE(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+                EXPECT_NE(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
             }
         }
         Resize(QSize(800, 600));

@@ -94,7 +94,7 @@ TEST_F(CRunTest, TicksThatFallDueBringAnimatedMeteorsAndLeaveTheChartAsItWas) {
     EXPECT_GT(m_pausedMs, 0u); // every step waited through the pause
     EXPECT_EQ(m_view->Run().Animation().m_travelled, 0.0);
     EXPECT_EQ(Surface(), chart); // every line was drawn twice
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
 }
 
 // The view's own pens, as the animation picks them by magnitude class: the same path drawn for
@@ -188,7 +188,7 @@ TEST_F(CRunTest, ATickWithAnEmptyClientAreaOnlyWritesTheClock) {
     m_view->OnTimer(1);
     EXPECT_TRUE(m_view->Run().Meteors().empty());
     EXPECT_EQ(m_draws.size(), 1u); // no spawn test was drawn
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
 
     m_view->resize(kWidth, kHeight);
     m_view->OnTimer(1);
@@ -201,9 +201,9 @@ TEST_F(CRunTest, ARepaintDuringTheRunPutsThePlaceholderBackUntilTheNextTick) {
     ASSERT_TRUE(Command(ID_OBSERVE_START));
     NextTickSpawns(false);
     m_view->OnTimer(1);
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
     m_view->repaint();
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
     ASSERT_TRUE(Command(ID_OBSERVE_END));
 }
 

@@ -14,15 +14,15 @@ protected:
 
     void MarkPanes() {
         for (int i = 0; i < kPanes; ++i)
-            m_statusBar->SetPaneText(i, kUntouched, false);
+            m_chartHost.SetPaneText(i, kUntouched);
     }
 
     // The panes that no longer hold the mark, with their texts.
     std::map<int, QString> Rewritten() const {
         std::map<int, QString> out;
         for (int i = 0; i < kPanes; ++i)
-            if (m_statusBar->GetPaneText(i) != kUntouched)
-                out[i] = m_statusBar->GetPaneText(i);
+            if (m_chartHost.GetPaneText(i) != kUntouched)
+                out[i] = m_chartHost.GetPaneText(i);
         return out;
     }
 };
@@ -73,9 +73,9 @@ TEST_F(CStatusPanesTest, PaintWritesPanesOneToFour) {
 
 TEST_F(CStatusPanesTest, ARepaintWhileObservingResetsTheClock) {
     m_view->Run().SetObserving(true);
-    m_statusBar->SetPaneText(4, QStringLiteral("21:04:05"), false);
+    m_chartHost.SetPaneText(4, QStringLiteral("21:04:05"));
     Paint();
-    EXPECT_EQ(m_statusBar->GetPaneText(4), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_chartHost.GetPaneText(4), QStringLiteral("--:--:--"));
 }
 
 } // namespace

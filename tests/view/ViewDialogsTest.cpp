@@ -88,19 +88,19 @@ TEST_F(CViewDialogsTest, SettingsOkWithoutEditsSnapsTheViewToWholeValues) {
 
     EXPECT_EQ(m_view->ChartView().m_centerDec, -3 * K_DEG_RAD);
     EXPECT_EQ(m_view->ChartView().m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CENTER),
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CENTER),
               QString::fromUtf8(CString::Format("視野中心：%.3fh   %.3f°",
                                                 m_view->ChartView().m_centerRA * K_HOURS,
                                                 m_view->ChartView().m_centerDec * K_PANE_DEG)
                                     .c_str()));
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
 }
 
 TEST_F(CViewDialogsTest, ARadiusOf25ShowsInThePaneAnd24WhenOpenedAgain) {
     Paint();
     WhenOpen<CSettingsDlg>([](CSettingsDlg& dlg) { SetEditText(dlg, IDC_RADIUS, "25"); }, IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 
     QString shown;
     WhenOpen<CSettingsDlg>([&shown](CSettingsDlg& dlg) { shown = EditText(dlg, IDC_RADIUS); },
@@ -120,7 +120,7 @@ TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
     ASSERT_TRUE(Command(ID_SETTINGS));
     EXPECT_EQ(m_view->m_clientRect.Height(), 300);
     EXPECT_EQ(m_view->ChartView().m_scale, 300 * K_RADIUS / 25 * 180);
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 }
 
 TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {

@@ -1,11 +1,10 @@
 #pragma once
-// A real chart view in a small host window with a status bar of id 101 below it, over a
+// A real chart view in a small window, reporting to a recording stand-in for its host, over a
 // catalogue the test fills itself. The view is
 // centred on (0, 0) at the scale that sky/SkyTestSupport.h places stars with, so a star can be
 // put on a chosen screen point.
 
-#include "platform/ui/ControlId.h"
-#include "platform/ui/StatusBar.h"
+#include "RecordingHost.h"
 #include "res/Resource.h"
 #include "sky/SkyTestSupport.h"
 #include "sky/VeskDoc.h"
@@ -40,14 +39,10 @@ protected:
         for (auto& list : m_doc.m_conLines)
             list.clear();
 
-        m_host.resize(kWidth, kHeight + 40);
+        m_host.resize(kWidth, kHeight);
         m_view = new CVeskView(&m_doc, &m_host);
         m_view->setGeometry(0, 0, kWidth, kHeight);
-        m_statusBar = new CStatusBar(&m_host);
-        SetDlgCtrlID(m_statusBar, IDC_STATUS_BAR);
-        const unsigned panes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-        m_statusBar->SetIndicators(panes, 8);
-        m_statusBar->setGeometry(0, kHeight, kWidth, 40);
+        m_view->SetHost(&m_chartHost);
         m_view->ChartView().m_centerRA = 0.0;
         m_view->ChartView().m_centerDec = 0.0;
         m_view->ChartView().m_scale = K_TEST_SCALE;
@@ -93,7 +88,7 @@ protected:
     }
 
     CVeskDoc m_doc;
+    CRecordingHost m_chartHost;
     QWidget m_host;
-    CVeskView* m_view;       // owned by m_host
-    CStatusBar* m_statusBar; // owned by m_host
+    CVeskView* m_view; // owned by m_host
 };
