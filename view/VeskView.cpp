@@ -41,21 +41,39 @@ struct CPenTool {
     COLORREF color;
 };
 
-const CPenTool kPens[] = {
-    {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
-    {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
-    {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
-};
-
 struct CBrushTool {
     CBrush CVeskView::*brush;
     COLORREF color;
 };
 
-const CBrushTool kBrushes[] = {
-    {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
-    {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
-};
+} // namespace
+
+void CVeskView::MakeTools(bool make) {
+    static const CPenTool kPens[] = {
+        {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
+        {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
+        {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
+    };
+
+    static const CBrushTool kBrushes[] = {
+        {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
+        {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
+    };
+    for (const CPenTool& p : kPens) {
+        if (make)
+            (this->*p.pen).CreatePen(p.style, p.width, p.color);
+        else
+            (this->*p.pen).DeleteObject();
+    }
+    for (const CBrushTool& b : kBrushes) {
+        if (make)
+            (this->*b.brush).CreateSolidBrush(b.color);
+        else
+            (this->*b.brush).DeleteObject();
+    }
+}
+
+namespace {
 
 // The main window's big icon, loaded once.
 const QIcon& ChartIcon() {
@@ -89,17 +107,11 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
 };
 
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
-    for (const CPenTool& p : kPens)
-        (this->*p.pen).CreatePen(p.style, p.width, p.color);
-    for (const CBrushTool& b : kBrushes)
-        (this->*b.brush).CreateSolidBrush(b.color);
+    MakeTools(true);
 }
 
 CVeskView::~CVeskView() {
-    for (const CPenTool& p : kPens)
-        (this->*p.pen).DeleteObject();
-    for (const CBrushTool& b : kBrushes)
-        (this->*b.brush).DeleteObject();
+    MakeTools(false);
 }
 
 bool CVeskView::OnCmdMsg(unsigned id, CCmdUI* ui) {
@@ -170,7 +182,7 @@ void CVeskView::RenderSky(bool windowUncleared) {
 
     DrawStarNames();
     DrawConstellations();
-    if (m_showRadiant)
+    if (m_display.m_showRadiant)
         XorRadiantMarker(windowDC.get());
 }
 
@@ -211,7 +223,7 @@ void CVeskView::ComputeRadiantPoint() {
 
 void CVeskView::DrawStarNames() {
     std::unique_ptr<CDC> dc = GetDC();
-    if (!m_showStarNames)
+    if (!m_display.m_showStarNames)
         return;
     CFont font;
     font.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0, ANSI_CHARSET,
@@ -232,7 +244,7 @@ void CVeskView::DrawStarNames() {
 void CVeskView::DrawConstellations() {
     std::unique_ptr<CDC> dc = GetDC();
     GetClientRect(&m_clientRect);
-    if (!m_showConNames && !m_showConLines)
+    if (!m_display.m_showConNames && !m_display.m_showConLines)
         return;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(kConNameColor);
@@ -242,9 +254,9 @@ void CVeskView::DrawConstellations() {
         const CConLabel* label = m_pDocument->m_conLabels[j].get();
         if (!label)
             continue;
-        if (m_showConNames)
+        if (m_display.m_showConNames)
             dc->TextOut(label->m_x, label->m_y, label->m_name);
-        if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_showConLines)
+        if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_display.m_showConLines)
             continue;
         for (const auto& line : m_pDocument->m_conLines[j]) {
             if (!IsConLineShown(line->m_x1, line->m_y1, line->m_x2, line->m_y2, height))
@@ -338,22 +350,22 @@ void CVeskView::OnLimitDown() {
 }
 
 void CVeskView::OnShowStarNames() {
-    m_showStarNames = Toggled(m_showStarNames);
+    m_display.m_showStarNames = Toggled(m_display.m_showStarNames);
     DrawSky();
 }
 
 void CVeskView::OnShowConNames() {
-    m_showConNames = Toggled(m_showConNames);
+    m_display.m_showConNames = Toggled(m_display.m_showConNames);
     DrawSky();
 }
 
 void CVeskView::OnShowConLines() {
-    m_showConLines = Toggled(m_showConLines);
+    m_display.m_showConLines = Toggled(m_display.m_showConLines);
     DrawSky();
 }
 
 void CVeskView::OnShowRadiant() {
-    m_showRadiant = Toggled(m_showRadiant);
+    m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
 }
@@ -401,14 +413,14 @@ void CVeskView::OnUpdateNotObserving(CCmdUI* ui) {
 }
 void CVeskView::OnUpdateAlwaysEnabled(CCmdUI* /*ui*/) {}
 void CVeskView::OnUpdateShowStarNames(CCmdUI* ui) {
-    ui->SetRadio(m_showStarNames != 0);
+    ui->SetRadio(m_display.m_showStarNames != 0);
 }
 void CVeskView::OnUpdateShowConNames(CCmdUI* ui) {
-    ui->SetRadio(m_showConNames != 0);
+    ui->SetRadio(m_display.m_showConNames != 0);
 }
 void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
-    ui->SetRadio(m_showConLines != 0);
+    ui->SetRadio(m_display.m_showConLines != 0);
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
-    ui->SetRadio(m_showRadiant != 0);
+    ui->SetRadio(m_display.m_showRadiant != 0);
 }

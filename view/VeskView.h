@@ -22,6 +22,14 @@ class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
 
+// The chart's display toggles, each 0 or 1.
+struct CDisplayFlags {
+    int m_showStarNames = 0;
+    int m_showConNames = 0;
+    int m_showConLines = 0;
+    int m_showRadiant = 0;
+};
+
 class CVeskView : public CView {
 public:
     explicit CVeskView(CVeskDoc* doc, QWidget* parent = nullptr);
@@ -97,28 +105,19 @@ public:
     // without a host.
     void SetStatusPane(int pane, const CString& text);
 
-    // Drawing tools of the chart, made in the constructor.
-    CPen m_penStarWhite;
-    CPen m_penStarBlack;
-    CPen m_penConLine;
-    CBrush m_brushStarWhite, m_brushStarGrey;
-
-    // The radiant's screen point, computed at every render.
-    CPoint m_radiantPt;
-    // Flags, 0 or 1.
-    int m_showStarNames = 0;
-    int m_showConNames = 0;
-    int m_showConLines = 0;
-    int m_showRadiant = 0;
-    CRect m_clientRect; // refreshed from the client area before every drawing
     // The observation run: its state, its meteors and their animation.
-    CObservationRun m_run;
     CObservationRun& Run() { return m_run; }
     const CObservationRun& Run() const { return m_run; }
     // Centre, scale, limiting magnitude and radiant of the chart.
-    CChartView m_chartView = kDefaultChartView;
     CChartView& ChartView() { return m_chartView; }
     const CChartView& ChartView() const { return m_chartView; }
+    // The display toggles.
+    CDisplayFlags& Display() { return m_display; }
+    const CDisplayFlags& Display() const { return m_display; }
+    // The client rectangle as the last drawing or tick refreshed it.
+    const CRect& ClientRect() const { return m_clientRect; }
+    // The radiant's screen point as the last render computed it.
+    CPoint RadiantPoint() const { return m_radiantPt; }
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
@@ -150,6 +149,20 @@ private:
     CBrush* BrushOf(CStarGlyph::Brush brush);
     // Draws the window's pixels onto one page of printer.
     void PrintChart(QPrinter* printer);
+    // Makes every pen and brush of the chart, or with make false lets them go.
+    void MakeTools(bool make);
+
+    // Drawing tools of the chart, made in the constructor.
+    CPen m_penStarWhite;
+    CPen m_penStarBlack;
+    CPen m_penConLine;
+    CBrush m_brushStarWhite, m_brushStarGrey;
+
+    CChartView m_chartView = kDefaultChartView;
+    CDisplayFlags m_display;
+    CObservationRun m_run;
+    CPoint m_radiantPt;
+    CRect m_clientRect; // refreshed from the client area before every drawing
 
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;

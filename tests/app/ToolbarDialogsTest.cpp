@@ -106,8 +106,8 @@ TEST_F(ToolbarDialogsTest, AFamousShowerChosenInTheSettingsMovesTheViewAndTheRad
     EXPECT_EQ(m_view->ChartView().m_radiantRA, ra);
     EXPECT_EQ(m_view->ChartView().m_radiantDec, dec);
     // The radiant now stands at the centre of the chart, which was drawn again.
-    const CRect& client = m_view->m_clientRect;
-    EXPECT_EQ(m_view->m_radiantPt, CPoint(client.Width() / 2, client.Height() / 2));
+    const CRect& client = m_view->ClientRect();
+    EXPECT_EQ(m_view->RadiantPoint(), CPoint(client.Width() / 2, client.Height() / 2));
     EXPECT_NE(m_view->SurfaceImage(), before);
     EXPECT_EQ(Pane(PANE_CENTER), QStringLiteral("視野中心：3.002h   57.000°"));
     EXPECT_EQ(Pane(PANE_CLOCK), QStringLiteral("--:--:--"));

@@ -114,7 +114,7 @@ TEST_F(ToolbarNavigationTest, EachButtonRewritesOnlyItsPaneOfTheRealStatusBar) {
     const QString mark = QStringLiteral("untouched");
     const auto radius = [this] {
         return QString::fromStdString(
-            RadiusPaneText(m_view->ChartView(), m_view->m_clientRect.Height()).bytes());
+            RadiusPaneText(m_view->ChartView(), m_view->ClientRect().Height()).bytes());
     };
     struct Case {
         unsigned id;

@@ -152,7 +152,7 @@ TEST_F(CViewTest, StarNamesSkipTheNamelessDash) {
     const QImage before = Surface().copy();
 
     ASSERT_TRUE(Command(ID_SHOW_STARNAMES));
-    EXPECT_EQ(m_view->m_showStarNames, 1);
+    EXPECT_EQ(m_view->Display().m_showStarNames, 1);
     const QImage after = Surface().copy();
 
     EXPECT_TRUE(Changed(before, after, nameless->m_x - 10, nameless->m_y - 10, 60, 30).empty());
@@ -208,7 +208,7 @@ TEST_F(CConstellationTest, LinesOnlyWhileTheLabelIsOnTheChart) {
     Add(3, {300, 600}, {50, 500}, {250, 500}); // label on the bottom edge
     Add(4, {799, 599}, {50, 550}, {250, 550}); // last pixel inside: drawn
     Add(5, {-1, 100}, {50, 580}, {250, 580});  // outside to the left
-    m_view->m_showConLines = 1;
+    m_view->Display().m_showConLines = 1;
     Render();
 
     EXPECT_EQ(Pixel(50, 400), kConLine);
@@ -226,7 +226,7 @@ TEST_F(CConstellationTest, SegmentsOfHalfTheHeightOrMoreAreLeftOut) {
     Add(1, {100, 100}, {10, 300}, {10 + 299, 300});  // 299 < 300: drawn
     Add(2, {100, 200}, {10, 400}, {10 + 300, 400});  // 300² = 600² / 4: not drawn
     Add(3, {100, 300}, {-35000, 500}, {35000, 500}); // crosses the chart, 70 000 long
-    m_view->m_showConLines = 1;
+    m_view->Display().m_showConLines = 1;
     Render();
     EXPECT_EQ(Pixel(200, 300), kConLine);
     EXPECT_FALSE(AnyLit(0, 400, kWidth, 1));
@@ -235,7 +235,7 @@ TEST_F(CConstellationTest, SegmentsOfHalfTheHeightOrMoreAreLeftOut) {
 
 TEST_F(CConstellationTest, NamesWithoutLines) {
     Add(1, {100, 100}, {50, 400}, {250, 400});
-    m_view->m_showConNames = 1;
+    m_view->Display().m_showConNames = 1;
     Render();
     bool green = false;
     for (int y = 100; y < 120; ++y)

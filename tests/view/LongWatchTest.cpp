@@ -41,7 +41,7 @@ protected:
     }
 
     int ReportRows() {
-        CReportDlg dlg(nullptr, &m_doc, &m_view->Run(), m_view->m_clientRect);
+        CReportDlg dlg(nullptr, &m_doc, &m_view->Run(), m_view->ClientRect());
         int rows = -1;
         QTimer::singleShot(0, &dlg, [&] {
             rows = dlg.m_list.GetItemCount();
@@ -59,7 +59,7 @@ protected:
 TEST_F(LongWatchTest, AnHourAtSixtyAMinuteKeepsEveryMeteorInOrderAndTheChartUnchanged) {
     ASSERT_FALSE(m_doc.LoadError().has_value());
     m_view->Run().SetFrequency(60); // a spawn test modulo 9 on each tick
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     m_view->repaint();
     const QImage chart = m_view->SurfaceImage().copy();
 

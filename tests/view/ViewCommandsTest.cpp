@@ -48,24 +48,24 @@ TEST_F(CMarkerTest, MarkerBitmapIsNotBlank) {
 
 TEST_F(CMarkerTest, ShownRedrawnAndSwitchedOffLeavesNoMarker) {
     Redraw();
-    ASSERT_EQ(m_view->m_radiantPt, CPoint(400, 200));
+    ASSERT_EQ(m_view->RadiantPoint(), CPoint(400, 200));
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 
     ASSERT_TRUE(Command(ID_SHOW_RADIANT));
-    EXPECT_EQ(m_view->m_showRadiant, 1);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 1);
     EXPECT_TRUE(MarkerAt({400, 200}));
 
     Redraw(); // a render with the flag set draws exactly one marker
     EXPECT_TRUE(MarkerAt({400, 200}));
 
     ASSERT_TRUE(Command(ID_SHOW_RADIANT));
-    EXPECT_EQ(m_view->m_showRadiant, 0);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 0);
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 }
 
 TEST_F(CMarkerTest, TogglingTwiceRestoresEveryPixel) {
-    m_view->m_showStarNames = 1;
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showStarNames = 1;
+    m_view->Display().m_showRadiant = 1;
     PlaceRadiant(101, 101); // over a star, so the exclusive-or meets lit pixels
     Redraw();
     const QImage before = Surface().copy();
@@ -76,7 +76,7 @@ TEST_F(CMarkerTest, TogglingTwiceRestoresEveryPixel) {
 }
 
 TEST_F(CMarkerTest, AfterAZoomTheMarkerStandsAtTheNewRadiantPoint) {
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     Redraw();
     ASSERT_TRUE(MarkerAt({400, 200}));
 
@@ -87,7 +87,7 @@ TEST_F(CMarkerTest, AfterAZoomTheMarkerStandsAtTheNewRadiantPoint) {
     zoomed.m_scale = K_TEST_SCALE * 1.5;
     const CPoint moved = RadiantScreenPoint(zoomed, Client());
     EXPECT_EQ(moved, CPoint(400, 150));
-    EXPECT_EQ(m_view->m_radiantPt, moved);
+    EXPECT_EQ(m_view->RadiantPoint(), moved);
     EXPECT_TRUE(MarkerAt(moved));
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 }
@@ -95,9 +95,9 @@ TEST_F(CMarkerTest, AfterAZoomTheMarkerStandsAtTheNewRadiantPoint) {
 TEST_F(CMarkerTest, FarSideRadiantSitsOnTheTopEdge) {
     m_view->ChartView().m_radiantRA = 3.1416;
     m_view->ChartView().m_radiantDec = 0.0;
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     Redraw();
-    EXPECT_EQ(m_view->m_radiantPt, CPoint(400, 0));
+    EXPECT_EQ(m_view->RadiantPoint(), CPoint(400, 0));
     // Only the lower half shows.
     const QImage marker = MarkerImage();
     for (int j = 6; j < 12; ++j)
@@ -157,10 +157,10 @@ TEST_F(CObservingTest, LimitAndTogglesStillAct) {
     EXPECT_EQ(m_view->ChartView().m_limitMag, 4.5);
     for (unsigned id : {ID_SHOW_STARNAMES, ID_SHOW_CONNAMES, ID_SHOW_CONLINES, ID_SHOW_RADIANT})
         ASSERT_TRUE(Command(id));
-    EXPECT_EQ(m_view->m_showStarNames, 1);
-    EXPECT_EQ(m_view->m_showConNames, 1);
-    EXPECT_EQ(m_view->m_showConLines, 1);
-    EXPECT_EQ(m_view->m_showRadiant, 1);
+    EXPECT_EQ(m_view->Display().m_showStarNames, 1);
+    EXPECT_EQ(m_view->Display().m_showConNames, 1);
+    EXPECT_EQ(m_view->Display().m_showConLines, 1);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 1);
     EXPECT_NE(Surface(), before) << "the star's name and the marker are drawn";
     EXPECT_TRUE(m_messages.empty());
 }
@@ -232,11 +232,11 @@ TEST_F(CViewTest, UpdateHandlersFollowTheState) {
         EXPECT_FALSE(ui.radio.has_value()) << id;
     }
 
-    m_view->m_showConNames = 1;
+    m_view->Display().m_showConNames = 1;
     EXPECT_EQ(update(ID_SHOW_STARNAMES).radio, false);
     EXPECT_EQ(update(ID_SHOW_CONNAMES).radio, true);
     EXPECT_EQ(update(ID_SHOW_CONLINES).radio, false);
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     EXPECT_EQ(update(ID_SHOW_RADIANT).radio, true);
     // The toggles are never disabled.
     EXPECT_FALSE(update(ID_SHOW_RADIANT).enabled.has_value());

@@ -118,7 +118,7 @@ TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
         },
         IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_view->m_clientRect.Height(), 300);
+    EXPECT_EQ(m_view->ClientRect().Height(), 300);
     EXPECT_EQ(m_view->ChartView().m_scale, 300 * K_RADIUS / 25 * 180);
     EXPECT_EQ(m_chartHost.GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 }
