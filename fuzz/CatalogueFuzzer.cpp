@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::size_t K_NAME_LIMIT = 14; // two words of at most 7 bytes
-constexpr std::size_t K_WORD_LIMIT = 7;
-constexpr std::size_t K_LABEL_LIMIT = 19;
+constexpr std::size_t kNameLimit = 14; // two words of at most 7 bytes
+constexpr std::size_t kWordLimit = 7;
+constexpr std::size_t kLabelLimit = 19;
 
 bool Fuzzing(const char* file) {
     return std::strcmp(VESK_FUZZ_FILE, file) == 0;
@@ -22,7 +22,7 @@ bool Fuzzing(const char* file) {
 // A complete cnames.dat: one label per constellation.
 std::string Labels() {
     std::string s;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j)
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j)
         s += std::to_string(j * 250) + " " + std::to_string(j * 200 - 9000) + " C" +
              std::to_string(j) + "\n";
     return s;
@@ -33,10 +33,10 @@ CCatalogueText Text(const char* file, const std::string& input, std::string othe
 }
 
 VESK_CHECKS void CheckSizes(const CVeskDoc& doc) {
-    Require(doc.m_stars.size() == CVeskDoc::K_STAR_SLOTS, "star slots");
-    Require(doc.m_conLabels.size() == CVeskDoc::K_CONSTELLATIONS, "label slots");
-    Require(doc.m_conLines.size() == CVeskDoc::K_CONSTELLATIONS, "segment lists");
-    Require(doc.m_starGrid.size() == CVeskDoc::K_GRID_LISTS, "grid lists");
+    Require(doc.m_stars.size() == CVeskDoc::kStarSlots, "star slots");
+    Require(doc.m_conLabels.size() == CVeskDoc::kConstellations, "label slots");
+    Require(doc.m_conLines.size() == CVeskDoc::kConstellations, "segment lists");
+    Require(doc.m_starGrid.size() == CVeskDoc::kGridLists, "grid lists");
     Require(doc.m_stars[0] == nullptr && doc.m_conLabels[0] == nullptr, "slot 0 used");
 }
 
@@ -51,19 +51,19 @@ VESK_CHECKS void CheckNothingLoaded(const CVeskDoc& doc) {
 }
 
 VESK_CHECKS void CheckLoaded(const CVeskDoc& doc) {
-    Require(doc.m_starCount >= 0 && doc.m_starCount < CVeskDoc::K_STAR_SLOTS, "star count");
-    for (int i = 1; i < CVeskDoc::K_STAR_SLOTS; ++i) {
+    Require(doc.m_starCount >= 0 && doc.m_starCount < CVeskDoc::kStarSlots, "star count");
+    for (int i = 1; i < CVeskDoc::kStarSlots; ++i) {
         const CStar* star = doc.m_stars[i].get();
         Require((star != nullptr) == (i <= doc.m_starCount), "star slots 1..count filled");
         if (star) {
-            Require(star->m_name.bytes().size() <= K_NAME_LIMIT, "star name too long");
-            Require(star->m_extraName.bytes().size() <= K_WORD_LIMIT, "extra name too long");
+            Require(star->m_name.bytes().size() <= kNameLimit, "star name too long");
+            Require(star->m_extraName.bytes().size() <= kWordLimit, "extra name too long");
         }
     }
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
         const CConLabel* label = doc.m_conLabels[j].get();
         Require(label != nullptr, "label slots 1..89 filled");
-        Require(!label->m_name.IsEmpty() && label->m_name.bytes().size() <= K_LABEL_LIMIT,
+        Require(!label->m_name.IsEmpty() && label->m_name.bytes().size() <= kLabelLimit,
                 "label text empty or too long");
     }
     Require(!doc.m_starsPath.empty() && !doc.m_conNamesPath.empty() && !doc.m_conLinesPath.empty(),
@@ -81,7 +81,7 @@ void ProjectAndSearch(CVeskDoc& doc) {
     }
     for (double scale : {600.0, 1e9}) {
         doc.ProjectSky(CChartView{ra, dec, scale, 6.0, 0.0, 0.0}, rect);
-        for (int n = 1; n <= CVeskDoc::K_GRID_CELLS; ++n) {
+        for (int n = 1; n <= CVeskDoc::kGridCells; ++n) {
             for (const CStar* star : doc.m_starGrid[n])
                 Require(rect.PtInRect(CPoint(star->m_x, star->m_y)) && star->m_mag <= 6.0,
                         "grid star outside the chart or too faint");

@@ -45,7 +45,7 @@ bool CReportDlg::OnInitDialog() {
         m_list.SetItemText(row, 2, DescribePoint(m.m_end));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
         if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
+            m_list.SetItemText(row, 4, QString::fromUtf8(kReportTrainText));
     }
     return true;
 }

@@ -113,12 +113,12 @@ std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& v
                                                const CRect& client);
 
 // The field radius in degrees shown for a client area `clientHeight` pixels high at scale:
-// clientHeight x K_FIELD_RADIUS / scale x 180, evaluated left to right.
+// clientHeight x kFieldRadius / scale x 180, evaluated left to right.
 constexpr double FieldRadiusDegrees(int clientHeight, double scale) {
-    return clientHeight * K_FIELD_RADIUS / scale * kHalfTurnDegrees;
+    return clientHeight * kFieldRadius / scale * kHalfTurnDegrees;
 }
-// The scale that gives a field radius of radiusDegrees: clientHeight x K_FIELD_RADIUS /
+// The scale that gives a field radius of radiusDegrees: clientHeight x kFieldRadius /
 // radiusDegrees x 180, evaluated left to right.
 constexpr double ScaleForFieldRadius(int clientHeight, double radiusDegrees) {
-    return clientHeight * K_FIELD_RADIUS / radiusDegrees * kHalfTurnDegrees;
+    return clientHeight * kFieldRadius / radiusDegrees * kHalfTurnDegrees;
 }

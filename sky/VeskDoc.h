@@ -32,12 +32,12 @@ struct CCatalogueTexts {
 class CVeskDoc {
 public:
     // Container sizes. Slot and list 0 are never used.
-    static constexpr int K_STAR_SLOTS = 6000;   // stars in slots 1..5999
-    static constexpr int K_CONSTELLATIONS = 90; // labels and segment lists 1..89
-    static constexpr int K_GRID_LISTS = 350;    // cells 1..300 of the screen grid
-    static constexpr int K_GRID_COLUMNS = 20;
-    static constexpr int K_GRID_ROWS = 15;
-    static constexpr int K_GRID_CELLS = K_GRID_COLUMNS * K_GRID_ROWS;
+    static constexpr int kStarSlots = 6000;    // stars in slots 1..5999
+    static constexpr int kConstellations = 90; // labels and segment lists 1..89
+    static constexpr int kGridLists = 350;     // cells 1..300 of the screen grid
+    static constexpr int kGridColumns = 20;
+    static constexpr int kGridRows = 15;
+    static constexpr int kGridCells = kGridColumns * kGridRows;
 
     // Reads stars.dat, cnames.dat and conlines.dat. Each is looked for in the current directory
     // first, then in each of searchDirs in order. When a file cannot be loaded, LoadError() says
@@ -63,7 +63,7 @@ public:
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
-    std::vector<std::unique_ptr<CStar>> m_stars; // K_STAR_SLOTS slots, 1..m_starCount used
+    std::vector<std::unique_ptr<CStar>> m_stars; // kStarSlots slots, 1..m_starCount used
     std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
     std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
     std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89

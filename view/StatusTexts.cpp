@@ -6,8 +6,7 @@
 
 CString CenterPaneText(const CChartView& view, bool afterPan) {
     return CString::Format(afterPan ? kCenterPanePanFormat : kCenterPaneFormat,
-                           view.m_centerRA * K_RADIANS_TO_HOURS,
-                           view.m_centerDec * K_RADIANS_TO_DEGREES);
+                           view.m_centerRA * kRadiansToHours, view.m_centerDec * kRadiansToDegrees);
 }
 
 CString RadiusPaneText(const CChartView& view, int height) {

@@ -188,7 +188,7 @@ void CVeskView::RenderSky(bool windowUncleared) {
 
 void CVeskView::DrawStarField(CDC* dc) {
     CGlyphStamper stamper(*dc);
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
         for (const CStar* star : m_pDocument->m_starGrid[cell])
             DrawStar(stamper, *star);
     }
@@ -232,7 +232,7 @@ void CVeskView::DrawStarNames() {
     CFont* oldFont = dc->SelectObject(&font);
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
         for (const CStar* star : m_pDocument->m_starGrid[cell]) {
             if (star->m_name != kNoName)
                 dc->TextOut(star->m_x, star->m_y, star->m_name);
@@ -250,7 +250,7 @@ void CVeskView::DrawConstellations() {
     dc->SetTextColor(kConNameColor);
     CPen* oldPen = dc->SelectObject(&m_penConLine);
     const int height = m_clientRect.bottom - m_clientRect.top;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
         const CConLabel* label = m_pDocument->m_conLabels[j].get();
         if (!label)
             continue;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The view as the program starts, with a client area 600 pixels high.
@@ -17,15 +19,27 @@ CSettingsViewState StartView() {
 
 } // namespace
 
-TEST(SettingsConversion, FactorsAreTheQuotientsTheyComeFrom) {
-    EXPECT_EQ(K_RADIUS, 0.5 / 3.1416);
-    EXPECT_EQ(K_HOURS, 12 / 3.14);
-    EXPECT_EQ(K_CENTER_DEG, 180 / 3.14);
-    EXPECT_EQ(K_RADIANT_DEG, 180 / 3.1406);
-    EXPECT_EQ(K_PANE_DEG, 180 / 3.1416);
-    EXPECT_EQ(K_HOUR_RAD, 3.1416 / 12);
-    EXPECT_EQ(K_MINUTE_RAD, 3.1416 / 720);
-    EXPECT_EQ(K_DEG_RAD, 3.1416 / 180);
+TEST(SettingsConversion, HoursGoInWithOnePiAndComeOutWithAnother) {
+    // 12 h 0 min set is 12 x 3.1416 / 12 rad; shown with 12 / 3.14 that is 12.006 h, which the
+    // dialog shows as 12 h 0 min again. Declinations likewise: 90 degrees comes back as 90.046
+    // (centre, pi as 3.14) and 90.03 (radiant, pi as 3.1406), both shown as 90.
+    CSettingsViewState v = StartView();
+    CSettingsFields f = SettingsFieldsFromView(v);
+    f.m_centerHours = f.m_radiantHours = 12;
+    f.m_centerMinutes = f.m_radiantMinutes = 0;
+    f.m_centerDegrees = f.m_radiantDegrees = 90;
+    f.m_centerSouth = f.m_radiantSouth = 0;
+    ApplySettingsFields(f, &v);
+    EXPECT_DOUBLE_EQ(v.m_view.m_centerRA, 3.1416);
+    EXPECT_DOUBLE_EQ(v.m_view.m_centerDec, 3.1416 / 2);
+    const CSettingsFields again = SettingsFieldsFromView(v);
+    EXPECT_EQ(again.m_centerHours, 12);
+    EXPECT_EQ(again.m_centerMinutes, 0);
+    EXPECT_EQ(again.m_radiantHours, 12);
+    EXPECT_EQ(again.m_centerDegrees, 90);
+    EXPECT_EQ(again.m_radiantDegrees, 90);
+    EXPECT_NEAR(std::fabs(v.m_view.m_centerDec) * K_CENTER_DEG, 90.046, 1e-3);
+    EXPECT_NEAR(std::fabs(v.m_view.m_radiantDec) * K_RADIANT_DEG, 90.029, 1e-3);
 }
 
 TEST(SettingsConversion, StartViewShowsTruncatedWholeNumbers) {

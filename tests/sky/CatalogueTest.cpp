@@ -60,10 +60,10 @@ TEST(LoadStars, UnitsAreConvertedWithoutRangeChecks) {
     CVeskDoc doc({dir.Data()});
     ASSERT_EQ(doc.m_starCount, 3);
     EXPECT_EQ(doc.m_stars[1]->m_name, "A");
-    EXPECT_EQ(doc.m_stars[1]->m_ra, 24 * K_STAR_HOURS); // about 6.283, not reduced
-    EXPECT_EQ(doc.m_stars[2]->m_dec, -95 * K_DEGREES);
-    EXPECT_EQ(doc.m_stars[3]->m_ra, 15 * K_STAR_HOURS + 0.5 * K_STAR_MINUTES);
-    EXPECT_EQ(doc.m_stars[3]->m_dec, 3 * K_DEGREES);
+    EXPECT_EQ(doc.m_stars[1]->m_ra, 24 * kStarHours); // about 6.283, not reduced
+    EXPECT_EQ(doc.m_stars[2]->m_dec, -95 * kDegrees);
+    EXPECT_EQ(doc.m_stars[3]->m_ra, 15 * kStarHours + 0.5 * kStarMinutes);
+    EXPECT_EQ(doc.m_stars[3]->m_dec, 3 * kDegrees);
     EXPECT_EQ(doc.m_stars[3]->m_mag, 2.0);
 }
 
@@ -101,7 +101,7 @@ TEST(LoadConNames, ReadsExactly89LabelsInFileOrder) {
     for (int j = 2; j <= 89; ++j) {
         ASSERT_NE(doc.m_conLabels[j], nullptr);
         EXPECT_EQ(doc.m_conLabels[j]->m_name, CString("L" + std::to_string(j)));
-        EXPECT_EQ(doc.m_conLabels[j]->m_dec, -j * K_CENTIDEGREES);
+        EXPECT_EQ(doc.m_conLabels[j]->m_dec, -j * kCentidegrees);
     }
 }
 
@@ -112,9 +112,9 @@ TEST(LoadConLines, SegmentsGoToTheirConstellationsListInFileOrder) {
     ASSERT_FALSE(doc.LoadError());
     ASSERT_EQ(doc.m_conLines.size(), 90u);
     ASSERT_EQ(doc.m_conLines[5].size(), 2u); // the cut-short last record is not stored
-    EXPECT_EQ(doc.m_conLines[5][0]->m_ra1, 1 * K_MILLIHOURS);
-    EXPECT_EQ(doc.m_conLines[5][0]->m_dec2, 4 * K_CENTIDEGREES);
-    EXPECT_EQ(doc.m_conLines[5][1]->m_ra2, 30 * K_MILLIHOURS);
+    EXPECT_EQ(doc.m_conLines[5][0]->m_ra1, 1 * kMillihours);
+    EXPECT_EQ(doc.m_conLines[5][0]->m_dec2, 4 * kCentidegrees);
+    EXPECT_EQ(doc.m_conLines[5][1]->m_ra2, 30 * kMillihours);
     ASSERT_EQ(doc.m_conLines[0].size(), 1u); // number 0 is kept in list 0
     ASSERT_EQ(doc.m_conLines[89].size(), 1u);
     EXPECT_EQ(doc.m_conLines[89][0]->m_dec1, -4500 * 0.00017453333333333334);
@@ -237,7 +237,7 @@ TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
     }
     {
         CScratchDir dir;
-        WriteCatalogue(dir, std::string(K_MAX_CATALOGUE_BYTES + 1, ' '));
+        WriteCatalogue(dir, std::string(kMaxCatalogueBytes + 1, ' '));
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
         EXPECT_EQ(doc.LoadError()->kind, Kind::TooLarge);

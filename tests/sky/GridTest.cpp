@@ -9,7 +9,7 @@ namespace {
 // list holds it or a list outside 1..300 is used.
 int CellOf(const CVeskDoc& doc, const CStar* star) {
     int found = 0;
-    for (int n = 0; n < CVeskDoc::K_GRID_LISTS; ++n) {
+    for (int n = 0; n < CVeskDoc::kGridLists; ++n) {
         for (const CStar* s : doc.m_starGrid[n]) {
             if (s != star)
                 continue;
@@ -26,7 +26,7 @@ int CellOf(const CVeskDoc& doc, const CStar* star) {
 class GridTest : public testing::Test {
 protected:
     void Pass(const CRect& rect, double limitMag = 6.0, double ra = 0.0) {
-        m_doc.ProjectSky(CChartView{ra, 0.0, K_TEST_SCALE, limitMag, 0.0, 0.0}, rect);
+        m_doc.ProjectSky(CChartView{ra, 0.0, kTestScale, limitMag, 0.0, 0.0}, rect);
     }
 
     CScratchDir m_dir;
@@ -54,7 +54,7 @@ TEST_F(GridTest, VisibleStarsGoIntoTheirCell) {
         CScratchDir dir;
         CVeskDoc doc;
         const CStar* star = AddStarAt(doc, c.rect, c.x, c.y);
-        doc.ProjectSky(CChartView{0.0, 0.0, K_TEST_SCALE, 6.0, 0.0, 0.0}, c.rect);
+        doc.ProjectSky(CChartView{0.0, 0.0, kTestScale, 6.0, 0.0, 0.0}, c.rect);
         EXPECT_EQ(CPoint(star->m_x, star->m_y), CPoint(c.x, c.y));
         EXPECT_EQ(CellOf(doc, star), c.cell);
     }

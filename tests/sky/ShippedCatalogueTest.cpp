@@ -3,6 +3,7 @@
 // well-known stars sit where the sky has them.
 
 #include "platform/core/Big5.h"
+#include "sky/Units.h"
 #include "sky/VeskDoc.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,8 @@ constexpr int kShippedUnnamedStars = 2088;
 constexpr int kShippedSegments = 743;
 constexpr int kLabels = 89;
 
-// The document's units for stars: hours of right ascension and degrees of declination to radians.
-constexpr double kStarHours = 0.26179166666666664;
-constexpr double kStarDegrees = 0.017453333333333335;
 // Half an arcminute: the files keep positions to a small fraction of that.
-constexpr double kPositionTolerance = 0.5 / 60.0 * kStarDegrees;
+constexpr double kPositionTolerance = 0.5 / 60.0 * kDegrees;
 
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
@@ -111,7 +109,7 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
 // 16 degrees off); figures numbered one off, or Serpens' head and tail swapped (about 40 degrees),
 // land well beyond that.
 TEST_F(ShippedCatalogueTest, EveryFigureLiesAroundItsLabel) {
-    const double limit = 20.0 * kStarDegrees;
+    const double limit = 20.0 * kDegrees;
     for (int j = 1; j <= kLabels; ++j) {
         Vec3 sum{0.0, 0.0, 0.0};
         for (const auto& line : Doc().m_conLines[j]) {
@@ -159,7 +157,7 @@ TEST_F(ShippedCatalogueTest, WellKnownStarsByNameAndConstellation) {
             }
         }
         ASSERT_EQ(matches, 1) << c.name << " " << c.constellation;
-        const double dec = c.decDegrees * kStarDegrees;
+        const double dec = c.decDegrees * kDegrees;
         EXPECT_NEAR(found->m_dec, dec, kPositionTolerance) << c.name << " " << c.constellation;
         EXPECT_NEAR((found->m_ra - c.raHours * kStarHours) * std::cos(dec), 0.0, kPositionTolerance)
             << c.name << " " << c.constellation;

@@ -84,7 +84,7 @@ TEST_F(CMarkerTest, AfterAZoomTheMarkerStandsAtTheNewRadiantPoint) {
     CChartView zoomed = m_view->ChartView();
     zoomed.m_centerRA = 0.0;
     zoomed.m_centerDec = 0.0;
-    zoomed.m_scale = K_TEST_SCALE * 1.5;
+    zoomed.m_scale = kTestScale * 1.5;
     const CPoint moved = RadiantScreenPoint(zoomed, Client());
     EXPECT_EQ(moved, CPoint(400, 150));
     EXPECT_EQ(m_view->RadiantPoint(), moved);
@@ -142,7 +142,7 @@ TEST_F(CObservingTest, ZoomAndPanAreRefusedWithTheirMessage) {
         ASSERT_EQ(m_messages.size(), 1u) << c.id;
         EXPECT_EQ(m_messages[0], QString::fromUtf8(c.message));
         EXPECT_EQ(m_types[0], MB_OK);
-        EXPECT_EQ(m_view->ChartView().m_scale, K_TEST_SCALE);
+        EXPECT_EQ(m_view->ChartView().m_scale, kTestScale);
         EXPECT_EQ(m_view->ChartView().m_centerRA, 0.0);
         EXPECT_EQ(m_view->ChartView().m_centerDec, 0.0);
         EXPECT_EQ(Surface(), before) << c.id;

@@ -45,7 +45,7 @@ protected:
         m_view->SetHost(&m_chartHost);
         m_view->ChartView().m_centerRA = 0.0;
         m_view->ChartView().m_centerDec = 0.0;
-        m_view->ChartView().m_scale = K_TEST_SCALE;
+        m_view->ChartView().m_scale = kTestScale;
         m_host.show();
     }
 
