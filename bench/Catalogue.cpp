@@ -28,7 +28,7 @@ const char* DataDir() {
 
 CVeskDoc& ShippedCatalogue() {
     static CVeskDoc doc(std::vector<std::string>{DataDir()});
-    if (doc.LoadError() || doc.m_starCount == 0) {
+    if (doc.LoadError() || doc.StarCount() == 0) {
         std::fprintf(stderr, "the catalogue in %s could not be loaded\n", DataDir());
         std::exit(1);
     }

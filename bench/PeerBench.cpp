@@ -40,7 +40,7 @@ void QPainterStarPass(benchmark::State& state, const CChartView& view) {
     for (auto _ : state) {
         QPainter painter(&field);
         for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-            for (const CStar* star : doc.m_starGrid[cell]) {
+            for (const CStar* star : doc.StarGrid()[cell]) {
                 const int k = StarClass(star->m_mag);
                 if (k >= kStarClassCount)
                     continue;

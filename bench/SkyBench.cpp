@@ -10,11 +10,11 @@ namespace {
 void BM_LoadCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         CVeskDoc doc(std::vector<std::string>{bench::DataDir()});
-        if (doc.LoadError() || doc.m_starCount == 0) {
+        if (doc.LoadError() || doc.StarCount() == 0) {
             state.SkipWithError("the shipped catalogue did not load");
             break;
         }
-        benchmark::DoNotOptimize(doc.m_starCount);
+        benchmark::DoNotOptimize(doc.StarCount());
     }
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
@@ -26,9 +26,9 @@ void ProjectSky(benchmark::State& state, const CChartView& view) {
         benchmark::ClobberMemory();
     }
     std::size_t inGrid = 0;
-    for (const auto& cell : doc.m_starGrid)
+    for (const auto& cell : doc.StarGrid())
         inGrid += cell.size();
-    state.counters["stars"] = static_cast<double>(doc.m_starCount);
+    state.counters["stars"] = static_cast<double>(doc.StarCount());
     state.counters["in_grid"] = static_cast<double>(inGrid);
 }
 BENCHMARK_CAPTURE(ProjectSky, default_view, kDefaultChartView)->Unit(benchmark::kMicrosecond);

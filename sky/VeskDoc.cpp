@@ -104,6 +104,11 @@ CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
 
 bool CVeskDoc::Fail(CCatalogueError error) {
     m_loadError = std::move(error);
+    ClearRecords();
+    return false;
+}
+
+void CVeskDoc::ClearRecords() {
     for (auto& star : m_stars)
         star.reset();
     m_starCount = 0;
@@ -111,7 +116,11 @@ bool CVeskDoc::Fail(CCatalogueError error) {
         label.reset();
     for (auto& list : m_conLines)
         list.clear();
-    return false;
+}
+
+CStar* CVeskDoc::AddStar(std::unique_ptr<CStar> star) {
+    m_stars[++m_starCount] = std::move(star);
+    return m_stars[m_starCount].get();
 }
 
 bool CVeskDoc::Accept(const CCatalogueText& text, std::string& path) {

@@ -63,16 +63,35 @@ public:
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
-    std::vector<std::unique_ptr<CStar>> m_stars; // kStarSlots slots, 1..m_starCount used
-    std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
-    std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
-    std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89
-    int m_starCount = 0;
+    // The records. The containers keep their size; their records may be changed in place.
+    const std::vector<std::unique_ptr<CStar>>& Stars() const { return m_stars; }
+    int StarCount() const { return m_starCount; }
+    const std::vector<std::vector<std::unique_ptr<CConLine>>>& ConLines() const {
+        return m_conLines;
+    }
+    const std::vector<std::vector<CStar*>>& StarGrid() const { return m_starGrid; }
+    const std::vector<std::unique_ptr<CConLabel>>& ConLabels() const { return m_conLabels; }
 
     // Where each file was read from; empty when it was not read.
-    std::string m_starsPath;
-    std::string m_conNamesPath;
-    std::string m_conLinesPath;
+    const std::string& StarsPath() const { return m_starsPath; }
+    const std::string& ConNamesPath() const { return m_conNamesPath; }
+    const std::string& ConLinesPath() const { return m_conLinesPath; }
+
+    // A catalogue put together record by record (tests): drops every record, adds a star in the
+    // next slot (returning it), sets label j, adds a segment to list j.
+    void ClearRecords();
+    CStar* AddStar(std::unique_ptr<CStar> star);
+    void SetConLabel(int j, std::unique_ptr<CConLabel> label) { m_conLabels[j] = std::move(label); }
+    void AddConLine(int j, std::unique_ptr<CConLine> line) {
+        m_conLines[j].push_back(std::move(line));
+    }
+    // The screen grid filled by hand, as a projection pass would: empties every cell, or adds a
+    // star of the document to cell n.
+    void ClearStarGrid() {
+        for (auto& list : m_starGrid)
+            list.clear();
+    }
+    void AddToStarGrid(int n, CStar* star) { m_starGrid[n].push_back(star); }
 
 private:
     // Sized containers, nothing loaded.
@@ -90,4 +109,12 @@ private:
     bool Fail(CCatalogueError error);
 
     std::optional<CCatalogueError> m_loadError;
+    std::vector<std::unique_ptr<CStar>> m_stars; // kStarSlots slots, 1..m_starCount used
+    std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
+    std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
+    std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89
+    int m_starCount = 0;
+    std::string m_starsPath;
+    std::string m_conNamesPath;
+    std::string m_conLinesPath;
 };

@@ -189,7 +189,7 @@ void CVeskView::RenderSky(bool windowUncleared) {
 void CVeskView::DrawStarField(CDC* dc) {
     CGlyphStamper stamper(*dc);
     for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-        for (const CStar* star : m_pDocument->m_starGrid[cell])
+        for (const CStar* star : m_pDocument->StarGrid()[cell])
             DrawStar(stamper, *star);
     }
 }
@@ -233,7 +233,7 @@ void CVeskView::DrawStarNames() {
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
     for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-        for (const CStar* star : m_pDocument->m_starGrid[cell]) {
+        for (const CStar* star : m_pDocument->StarGrid()[cell]) {
             if (star->m_name != kNoName)
                 dc->TextOut(star->m_x, star->m_y, star->m_name);
         }
@@ -251,14 +251,14 @@ void CVeskView::DrawConstellations() {
     CPen* oldPen = dc->SelectObject(&m_penConLine);
     const int height = m_clientRect.bottom - m_clientRect.top;
     for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
-        const CConLabel* label = m_pDocument->m_conLabels[j].get();
+        const CConLabel* label = m_pDocument->ConLabels()[j].get();
         if (!label)
             continue;
         if (m_display.m_showConNames)
             dc->TextOut(label->m_x, label->m_y, label->m_name);
         if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_display.m_showConLines)
             continue;
-        for (const auto& line : m_pDocument->m_conLines[j]) {
+        for (const auto& line : m_pDocument->ConLines()[j]) {
             if (!IsConLineShown(line->m_x1, line->m_y1, line->m_x2, line->m_y2, height))
                 continue;
             dc->MoveTo(line->m_x1, line->m_y1);

@@ -64,12 +64,12 @@ double AngleBetween(const Vec3& a, const Vec3& b) {
 
 TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
     ASSERT_FALSE(Doc().LoadError().has_value());
-    ASSERT_EQ(Doc().m_starCount, kShippedStars);
+    ASSERT_EQ(Doc().StarCount(), kShippedStars);
 
     int unnamed = 0;
-    for (int i = 1; i <= Doc().m_starCount; ++i) {
-        ASSERT_NE(Doc().m_stars[i], nullptr) << "star slot " << i;
-        const CStar& star = *Doc().m_stars[i];
+    for (int i = 1; i <= Doc().StarCount(); ++i) {
+        ASSERT_NE(Doc().Stars()[i], nullptr) << "star slot " << i;
+        const CStar& star = *Doc().Stars()[i];
         EXPECT_LE(star.m_extraName.GetLength(), 7) << "star " << i;
         EXPECT_LE(star.m_mag, 6.0) << "star " << i;
         if (star.m_name == CString("-"))
@@ -79,11 +79,11 @@ TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
 
     size_t segments = 0;
     for (int j = 1; j <= kLabels; ++j) {
-        ASSERT_NE(Doc().m_conLabels[j], nullptr) << "label " << j;
-        EXPECT_FALSE(Doc().m_conLines[j].empty()) << "constellation " << j << " has no figure";
-        segments += Doc().m_conLines[j].size();
+        ASSERT_NE(Doc().ConLabels()[j], nullptr) << "label " << j;
+        EXPECT_FALSE(Doc().ConLines()[j].empty()) << "constellation " << j << " has no figure";
+        segments += Doc().ConLines()[j].size();
     }
-    EXPECT_TRUE(Doc().m_conLines[0].empty());
+    EXPECT_TRUE(Doc().ConLines()[0].empty());
     EXPECT_EQ(segments, static_cast<size_t>(kShippedSegments));
 }
 
@@ -98,8 +98,8 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
         {84, "大熊座"},   {87, "室女座"},   {88, "飛魚座"},   {89, "狐狸座"},
     };
     for (const auto& c : cases) {
-        ASSERT_NE(Doc().m_conLabels[c.number], nullptr);
-        EXPECT_EQ(Doc().m_conLabels[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
+        ASSERT_NE(Doc().ConLabels()[c.number], nullptr);
+        EXPECT_EQ(Doc().ConLabels()[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
             << "label " << c.number << " should be " << c.name;
     }
 }
@@ -112,13 +112,13 @@ TEST_F(ShippedCatalogueTest, EveryFigureLiesAroundItsLabel) {
     const double limit = 20.0 * kDegrees;
     for (int j = 1; j <= kLabels; ++j) {
         Vec3 sum{0.0, 0.0, 0.0};
-        for (const auto& line : Doc().m_conLines[j]) {
+        for (const auto& line : Doc().ConLines()[j]) {
             for (const Vec3& end :
                  {UnitVector(line->m_ra1, line->m_dec1), UnitVector(line->m_ra2, line->m_dec2)}) {
                 sum = {sum.x + end.x, sum.y + end.y, sum.z + end.z};
             }
         }
-        const CConLabel& label = *Doc().m_conLabels[j];
+        const CConLabel& label = *Doc().ConLabels()[j];
         EXPECT_LT(AngleBetween(sum, UnitVector(label.m_ra, label.m_dec)), limit)
             << "figure " << j << " (" << Big5ToUtf8(label.m_name.bytes()) << ")";
     }
@@ -149,8 +149,8 @@ TEST_F(ShippedCatalogueTest, WellKnownStarsByNameAndConstellation) {
         const std::string name = Utf8ToBig5(c.name);
         const CStar* found = nullptr;
         int matches = 0;
-        for (int i = 1; i <= Doc().m_starCount; ++i) {
-            const CStar& star = *Doc().m_stars[i];
+        for (int i = 1; i <= Doc().StarCount(); ++i) {
+            const CStar& star = *Doc().Stars()[i];
             if (star.m_name.bytes() == name && star.m_extraName.bytes() == c.constellation) {
                 found = &star;
                 ++matches;

@@ -95,6 +95,5 @@ inline CStar* AddStarAt(CVeskDoc& doc, const CRect& rect, int x, int y, double m
     const CChartProjection p = ProjectToChart(ra, dec, 0.0, 0.0, kTestScale, x0, y0);
     EXPECT_EQ(p.outcome, CChartProjection::Outcome::Regular);
     EXPECT_EQ(p.point, CPoint(x, y)) << "test star misplaced";
-    doc.m_stars[++doc.m_starCount] = std::make_unique<CStar>(name, "", ra, dec, mag);
-    return doc.m_stars[doc.m_starCount].get();
+    return doc.AddStar(std::make_unique<CStar>(name, "", ra, dec, mag));
 }

@@ -37,14 +37,14 @@ protected:
 
 TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
     ASSERT_FALSE(m_doc.LoadError().has_value());
-    ASSERT_GT(m_doc.m_starCount, 1000);
+    ASSERT_GT(m_doc.StarCount(), 1000);
     Paint(); // a paint runs the whole drawing
     const QImage& surface = m_view->SurfaceImage();
     ASSERT_EQ(surface.size(), QSize(800, 600));
 
     int checked = 0;
-    for (int i = 1; i <= m_doc.m_starCount; ++i) {
-        const CStar& star = *m_doc.m_stars[i];
+    for (int i = 1; i <= m_doc.StarCount(); ++i) {
+        const CStar& star = *m_doc.Stars()[i];
         if (StarClass(star.m_mag) > 1)
             continue;
         const CChartProjection p =

@@ -171,8 +171,8 @@ protected:
     // Constellation j with a label at `at` and one segment from `from` to `to`: screen points
     // that Render puts in place after the projection pass.
     void Add(int j, CPoint at, CPoint from, CPoint to) {
-        m_doc.m_conLabels[j] = std::make_unique<CConLabel>(0, 0, "Ori");
-        m_doc.m_conLines[j].push_back(std::make_unique<CConLine>(0, 0, 0, 0));
+        m_doc.SetConLabel(j, std::make_unique<CConLabel>(0, 0, "Ori"));
+        m_doc.AddConLine(j, std::make_unique<CConLine>(0, 0, 0, 0));
         m_scenes.push_back({j, at, from, to});
     }
 
@@ -180,8 +180,8 @@ protected:
     void Render() {
         Redraw();
         for (const Scene& s : m_scenes) {
-            CConLabel& label = *m_doc.m_conLabels[s.j];
-            CConLine& line = *m_doc.m_conLines[s.j].back();
+            CConLabel& label = *m_doc.ConLabels()[s.j];
+            CConLine& line = *m_doc.ConLines()[s.j].back();
             label.m_x = s.at.x;
             label.m_y = s.at.y;
             line.m_x1 = s.from.x;

@@ -31,13 +31,7 @@ protected:
 
     CViewTest() : m_doc(std::vector<std::string>{}) {
         // Whatever a working directory held, the test starts from an empty catalogue.
-        for (auto& star : m_doc.m_stars)
-            star.reset();
-        m_doc.m_starCount = 0;
-        for (auto& label : m_doc.m_conLabels)
-            label.reset();
-        for (auto& list : m_doc.m_conLines)
-            list.clear();
+        m_doc.ClearRecords();
 
         m_host.resize(kWidth, kHeight);
         m_view = new CVeskView(&m_doc, &m_host);
