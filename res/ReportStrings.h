@@ -16,4 +16,4 @@ inline constexpr CReportColumn kReportColumns[] = {
 };
 
 // The remark of a meteor that left a train.
-inline constexpr char IDS_REPORT_TRAIN[] = QT_TRANSLATE_NOOP("Report", "有尾跡");
+inline constexpr char kReportTrainText[] = QT_TRANSLATE_NOOP("Report", "有尾跡");

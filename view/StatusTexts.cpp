@@ -1,6 +1,7 @@
 #include "view/StatusTexts.h"
 
 #include "res/ViewTexts.h"
+#include "sky/Projection.h"
 #include "sky/Units.h"
 
 #include <QCoreApplication>
@@ -12,22 +13,19 @@ QByteArray PaneFormat(const char* format) {
     return QCoreApplication::translate("ViewTexts", format).toUtf8();
 }
 
-// The half turn in degrees by which the field radius leaves radians.
-constexpr double kHalfTurnDegrees = 180.0;
-
 } // namespace
 
-CString CenterPaneText(double centerRA, double centerDec, bool afterPan) {
+CString CenterPaneText(const CChartView& view, bool afterPan) {
     return CString::Format(
         PaneFormat(afterPan ? kCenterPanePanFormat : kCenterPaneFormat).constData(),
-        centerRA * K_RADIANS_TO_HOURS, centerDec * K_RADIANS_TO_DEGREES);
+        view.m_centerRA * kRadiansToHours, view.m_centerDec * kRadiansToDegrees);
 }
 
-CString RadiusPaneText(int height, double scale) {
+CString RadiusPaneText(const CChartView& view, int height) {
     return CString::Format(PaneFormat(kRadiusPaneFormat).constData(),
-                           height * K_FIELD_RADIUS / scale * kHalfTurnDegrees);
+                           FieldRadiusDegrees(height, view.m_scale));
 }
 
-CString LimitPaneText(double limitMag) {
-    return CString::Format(PaneFormat(kLimitPaneFormat).constData(), limitMag);
+CString LimitPaneText(const CChartView& view) {
+    return CString::Format(PaneFormat(kLimitPaneFormat).constData(), view.m_limitMag);
 }

@@ -68,7 +68,7 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QCoreApplication::translate("DataExchange", IDS_PARSE_INT),
+        AfxMessageBox(QCoreApplication::translate("DataExchange", kParseIntMessage),
                       MB_ICONEXCLAMATION);
         pDX->Fail();
     }
@@ -87,7 +87,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
     const QByteArray format =
-        QCoreApplication::translate("DataExchange", IDS_PARSE_INT_RANGE).toUtf8();
+        QCoreApplication::translate("DataExchange", kParseIntRangeMessage).toUtf8();
     AfxMessageBox(QString::fromStdString(FormatC(format.constData(), minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // A field that must hold a whole number does not.
-inline constexpr char IDS_PARSE_INT[] = QT_TRANSLATE_NOOP("DataExchange", "請輸入一個整數。");
+inline constexpr char kParseIntMessage[] = QT_TRANSLATE_NOOP("DataExchange", "請輸入一個整數。");
 // A whole number outside its range; printf arguments: the lowest and the highest value allowed.
-inline constexpr char IDS_PARSE_INT_RANGE[] =
+inline constexpr char kParseIntRangeMessage[] =
     QT_TRANSLATE_NOOP("DataExchange", "請輸入一個介於 %d 和 %d 之間的整數。");

@@ -1,7 +1,7 @@
 // Room for texts longer than their controls: the control widens, what it would run into on its
 // right moves along, a group box grows around what it held and the dialog grows to hold it all.
-#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogFit.h"
+#include "platform/ui/Dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
