@@ -5,6 +5,7 @@
 #include "res/StringTable.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -13,7 +14,21 @@ void Print(std::FILE* stream, const QString& text) {
 }
 } // namespace
 
+QByteArrayList EncodeArguments(const QStringList& arguments) {
+    QByteArrayList raw;
+    for (const QString& argument : arguments)
+        raw.append(QFile::encodeName(argument));
+    return raw;
+}
+
 CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    return ParseCommandLine(EncodeArguments(arguments));
+}
+
+CCommandLineInfo ParseCommandLine(const QByteArrayList& raw) {
+    QStringList arguments;
+    for (const QByteArray& argument : raw)
+        arguments.append(QFile::decodeName(argument));
     QCommandLineParser parser;
     parser.setApplicationDescription(LoadResString(IDS_CMDLINE_SUMMARY));
     const QCommandLineOption help({"h", "help"}, LoadResString(IDS_CMDLINE_HELP));
@@ -44,6 +59,15 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
     } else if (parser.positionalArguments().size() == 1) {
         info.m_nShellCommand = CCommandLineInfo::Action::FileOpen;
         info.m_strFileName = parser.positionalArguments().first();
+        // Decoding may have merged different bytes into the same text; the file is the last
+        // argument that reads as its name, since nothing but further file names (refused above)
+        // can follow it.
+        for (qsizetype i = arguments.size() - 1; i > 0; --i) {
+            if (arguments[i] == info.m_strFileName) {
+                info.m_fileBytes = raw[i];
+                break;
+            }
+        }
     }
     return info;
 }

@@ -32,3 +32,17 @@ constexpr unsigned IDS_CATALOGUE_WORD_TOO_LONG = 61468;
 constexpr unsigned IDS_CATALOGUE_TOO_FEW_LABELS = 61469;
 constexpr unsigned IDS_CATALOGUE_TOO_LARGE = 61470;
 constexpr unsigned IDS_CATALOGUE_NOT_TEXT = 61471;
+constexpr unsigned IDS_CATALOGUE_NUMBER_TOO_LONG = 61472;
+constexpr unsigned IDS_CATALOGUE_NOT_BIG5 = 61473;
+constexpr unsigned IDS_CATALOGUE_BAD_SIGN = 61474;
+constexpr unsigned IDS_CATALOGUE_NOT_FINITE = 61475;
+constexpr unsigned IDS_CATALOGUE_TOO_MANY_SEGMENTS = 61476; // %1: the most segments taken
+// What lies in place of a file, for every file the program reads.
+constexpr unsigned IDS_FILE_DANGLING_LINK = 61480;
+constexpr unsigned IDS_FILE_DIRECTORY = 61481;
+constexpr unsigned IDS_FILE_PIPE = 61482;
+constexpr unsigned IDS_FILE_DEVICE = 61483;
+constexpr unsigned IDS_FILE_NOT_REGULAR = 61484;
+constexpr unsigned IDS_FILE_TOO_LARGE = 61485;
+constexpr unsigned IDS_OPEN_REFUSED = 61486;     // %1 file name, %2 what lies there
+constexpr unsigned IDS_SETTINGS_REFUSED = 61487; // %1 settings file, %2 what lies there

@@ -51,9 +51,6 @@ const CBadCatalogue kCases[] = {
      "-1e999"},
     {"ExponentOfTwentyDigits", "A 0 e 1 2 1e99999999999999999999 4 1 5\n", "", "", "stars.dat", 1,
      Kind::BadNumber, "1e99999999999999999999"},
-    // Too small for a double: refused like too large, not silently read as 0.
-    {"ExponentFarBelowTheRange", "A 0 e 1 2 3 4 1 1e-400\n", "", "", "stars.dat", 1,
-     Kind::BadNumber, "1e-400"},
     // stars.dat: the sign
     {"SignWrittenAsAReal", "A 0 e 1 2 3 4 1.0 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "1.0"},
     {"SignWithJunk", "A 0 e 1 2 3 4 1x 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "1x"},

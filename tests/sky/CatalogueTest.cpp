@@ -121,24 +121,42 @@ TEST(LoadConLines, SegmentsGoToTheirConstellationsListInFileOrder) {
     EXPECT_TRUE(doc.m_conLines[1].empty());
 }
 
-TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrder) {
+TEST(LoadCatalogue, AllThreeFilesComeFromTheFirstFolderThatHoldsTheStars) {
     CScratchDir dir;
     const std::string second = dir.Data() + "/second";
     std::filesystem::create_directory(second);
-    WriteCatalogue(dir, "Far 0 e 1 0 0 0 1 1\n");
-    dir.Write("stars.dat", "Near 0 e 1 0 0 0 1 1\n", dir.Cwd());
+    WriteCatalogue(dir, "Far 0 e 1 0 0 0 1 1\n", "2 2 2 2 2\n");
+    // The second folder holds only segments; it is passed over, having no stars.
     dir.Write("conlines.dat", "1 1 1 1 1\n", second);
-    std::filesystem::remove(std::filesystem::path(dir.Data()) / "conlines.dat");
 
     CVeskDoc doc({"", "/nonexistent/vesk", second, dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    EXPECT_EQ(doc.m_stars[1]->m_name, "Near");
-    EXPECT_EQ(doc.m_starsPath, "stars.dat");
+    EXPECT_EQ(doc.m_stars[1]->m_name, "Far");
+    EXPECT_EQ(doc.m_starsPath, dir.Data() + "/stars.dat");
     EXPECT_EQ(doc.m_conNamesPath, dir.Data() + "/cnames.dat");
-    EXPECT_EQ(doc.m_conLinesPath, second + "/conlines.dat");
-    EXPECT_EQ(doc.m_conLines[1].size(), 1u);
-    EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_stars[1]->m_name, "Near"); // New keeps the catalogue
+    EXPECT_EQ(doc.m_conLinesPath, dir.Data() + "/conlines.dat");
+    EXPECT_EQ(doc.m_conLines[2].size(), 1u);
+    EXPECT_TRUE(doc.m_conLines[1].empty());
+
+    // Stars in the current directory take all three from there: the set beside it is not mixed
+    // in, and a file missing there is refused naming that file in that folder.
+    dir.Write("stars.dat", "Near 0 e 1 0 0 0 1 1\n", dir.Cwd());
+    dir.Write("cnames.dat", LabelRecords(89), dir.Cwd());
+    const CVeskDoc near({second, dir.Data()});
+    ASSERT_TRUE(near.LoadError());
+    EXPECT_EQ(near.LoadError()->kind, Kind::Missing);
+    EXPECT_EQ(near.LoadError()->file, "conlines.dat");
+    EXPECT_EQ(near.m_starCount, 0);
+
+    dir.Write("conlines.dat", "3 3 3 3 3\n", dir.Cwd());
+    CVeskDoc here({second, dir.Data()});
+    ASSERT_FALSE(here.LoadError());
+    EXPECT_EQ(here.m_stars[1]->m_name, "Near");
+    EXPECT_EQ(here.m_starsPath, "stars.dat");
+    EXPECT_EQ(here.m_conLinesPath, "conlines.dat");
+    EXPECT_EQ(here.m_conLines[3].size(), 1u);
+    EXPECT_TRUE(here.OnNewDocument());
+    EXPECT_EQ(here.m_stars[1]->m_name, "Near"); // New keeps the catalogue
 }
 
 TEST(LoadCatalogue, TextsInMemoryLoadLikeTheirFiles) {
@@ -221,18 +239,19 @@ TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
         EXPECT_EQ(doc.LoadError()->kind, Kind::Missing);
-        EXPECT_EQ(doc.LoadError()->file, "conlines.dat");
+        EXPECT_EQ(doc.LoadError()->file, dir.Data() + "/conlines.dat");
         EXPECT_EQ(doc.m_starCount, 0);
     }
     {
-        // A directory in place of the file is found but cannot be read; the copy further along
-        // the search is not used.
+        // A directory in place of a file is refused as one; the copy further along the search
+        // is not used.
         CScratchDir dir;
         WriteCatalogue(dir, "A 0 e 1 2 3 4 1 5\n");
+        dir.Write("stars.dat", "A 0 e 1 2 3 4 1 5\n", dir.Cwd());
         std::filesystem::create_directory(std::filesystem::path(dir.Cwd()) / "cnames.dat");
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
-        EXPECT_EQ(doc.LoadError()->kind, Kind::Unreadable);
+        EXPECT_EQ(doc.LoadError()->kind, Kind::Directory);
         EXPECT_EQ(doc.LoadError()->file, "cnames.dat");
     }
     {
