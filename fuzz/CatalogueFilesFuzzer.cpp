@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Require(doc.m_starCount >= 0 && doc.m_starCount < CVeskDoc::K_STAR_SLOTS, "star count");
     }
-    // Every kind of fault, quoting the input as its field.
-    const auto kind = static_cast<CCatalogueError::Kind>(data[0] % 20);
+    // Every kind of fault that quotes a field of the file, quoting the input as that field (a
+    // missing file's detail is the list of places looked in, which the program makes itself).
+    const auto kind = static_cast<CCatalogueError::Kind>(1 + data[0] % 19);
     CheckMessage(CatalogueMessage({file, data[0] % 2, kind, input, (data[0] & 4) != 0}), file);
     return 0;
 }

@@ -67,6 +67,29 @@ TEST(LoadStars, UnitsAreConvertedWithoutRangeChecks) {
     EXPECT_EQ(doc.m_stars[3]->m_mag, 2.0);
 }
 
+// What the files have always been allowed to hold stays allowed: line ends of every kind, minus
+// zero, a leading plus, minutes and degrees out of their ranges, and values too small for a
+// double, which read as the nearest double there is.
+TEST(LoadStars, EveryFormTheFilesMayHoldStillLoads) {
+    CScratchDir dir;
+    WriteCatalogue(dir, "A 0 e 1 75 -0 0 -1 +1\r"
+                        "B 0 e +2 -0.0 185 120 +1 -0\r"
+                        "C 0 e 1e-400 0 2.5e-320 0 1 -1e-400\r\n"
+                        "D 0 e 0 0 1e-310 0 -1 0");
+    CVeskDoc doc({dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    ASSERT_EQ(doc.m_starCount, 4);
+    EXPECT_EQ(doc.m_stars[1]->m_ra, 1 * K_STAR_HOURS + 75 * K_STAR_MINUTES);
+    EXPECT_EQ(doc.m_stars[1]->m_dec, 0.0);
+    EXPECT_EQ(doc.m_stars[1]->m_mag, 1.0);
+    EXPECT_EQ(doc.m_stars[2]->m_ra, 2 * K_STAR_HOURS);
+    EXPECT_EQ(doc.m_stars[2]->m_dec, (185 + 120 * K_ARCMINUTES) * K_DEGREES);
+    EXPECT_EQ(doc.m_stars[3]->m_ra, 0.0);
+    EXPECT_EQ(doc.m_stars[3]->m_dec, 2.5e-320 * K_DEGREES); // a subnormal, kept as read
+    EXPECT_TRUE(std::signbit(doc.m_stars[3]->m_mag));       // -1e-400 is minus zero
+    EXPECT_EQ(doc.m_stars[4]->m_dec, -1e-310 * K_DEGREES);
+}
+
 TEST(LoadStars, EmptyFileAndCutShortLastRecord) {
     for (const char* text : {"", "\n  \r\n", "A 0 e 1 2 3 4 1 5\nB 0 e 1 2 3 4 1"}) {
         SCOPED_TRACE(text);
@@ -275,6 +298,9 @@ TEST(FieldReader, NumbersMustFillTheWholeField) {
         {"1e", false, 0},  {"1.2.3", false, 0},  {"1,5", false, 0},      {"nan", false, 0},
         {"+-1", false, 0}, {"--1", false, 0},    {"0x10", false, 0},     {"1e999", false, 0},
         {"5 ", false, 0},  {"e5", false, 0},     {"infinity", false, 0},
+        // Too small for a double: the nearest double, zero or subnormal.
+        {"1e-400", true, 0}, {"-1e-99999999999999999999", true, 0}, {"4.9e-324", true, 4.9e-324},
+        {"1e-310", true, 1e-310},
     };
     for (const auto& c : reals) {
         const std::optional<double> v = ParseReal(c.field);
@@ -304,6 +330,37 @@ TEST(FieldReader, NumbersMustFillTheWholeField) {
     };
     for (const auto& c : integers)
         EXPECT_EQ(ParseInteger(c.field), c.value) << '"' << c.field << '"';
+}
+
+// A source that never ends: one endless word, or endless blanks.
+class CEndless : public CByteSource {
+public:
+    explicit CEndless(char c) : m_c(c) {}
+    long Read(char* buffer, std::size_t size) override {
+        std::fill(buffer, buffer + size, m_c);
+        m_given += size;
+        return static_cast<long>(size);
+    }
+    std::size_t m_given = 0;
+
+private:
+    char m_c;
+};
+
+TEST(FieldReader, AFieldPastItsLimitIsNotReadFurther) {
+    CEndless word('x');
+    CFieldReader reader(word, CFieldReader::K_NO_LIMIT);
+    const auto field = reader.Next(7);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(*field, "xxxxxxxx"); // the limit and one byte more
+    EXPECT_LE(word.m_given, 1u << 20);
+
+    // Blanks without end stop at the byte limit.
+    CEndless blanks(' ');
+    CFieldReader limited(blanks, 1u << 20);
+    EXPECT_TRUE(limited.AtEnd());
+    EXPECT_EQ(limited.GetStatus(), CFieldReader::Status::TooLarge);
+    EXPECT_LE(blanks.m_given, 2u << 20);
 }
 
 TEST(FieldReader, SplitsOnEveryKindOfWhiteSpace) {
