@@ -54,7 +54,8 @@ CRegularFile CRegularFile::Open(const std::string& path, std::size_t maxBytes) {
         return file;
     }
     file.m_check = KindOf(st);
-    if (file.m_check == FileCheck::Regular && static_cast<unsigned long long>(st.st_size) > maxBytes)
+    if (file.m_check == FileCheck::Regular &&
+        static_cast<unsigned long long>(st.st_size) > maxBytes)
         file.m_check = FileCheck::TooLarge;
     if (file.m_check != FileCheck::Regular) {
         ::close(fd);

@@ -211,9 +211,7 @@ const CHostileRow kRows[] = {
      },
      Outcome::Refused, "星座連線的上限"},
     {"LabelsSavedAsUtf8",
-     [](const CRowPlace& p) {
-         return WithText(p, "cnames.dat", Repeat("100 200 仙女座\n", 89));
-     },
+     [](const CRowPlace& p) { return WithText(p, "cnames.dat", Repeat("100 200 仙女座\n", 89)); },
      Outcome::Refused, "第 1 筆記錄的文字欄位不是 Big5 文字"},
     {"SignZero", [](const CRowPlace& p) { return WithText(p, "stars.dat", "A 0 e 1 2 3 4 0 5\n"); },
      Outcome::Refused, "赤緯符號"},
@@ -309,12 +307,10 @@ class HostileInput : public AppHarness, public testing::WithParamInterface<CHost
 
 TEST_P(HostileInput, IsAnsweredWithItsOutcome) {
     const CHostileRow& row = GetParam();
-    const CRowPlace place{fs::path(m_temp.path().toStdString()),
-                          fs::path(m_temp.path().toStdString()) / "cat",
-                          fs::path(QFile::encodeName(ProfilePath(
-                                                         "Local AppWizard-Generated Applications",
-                                                         "vesk"))
-                                       .toStdString())};
+    const CRowPlace place{
+        fs::path(m_temp.path().toStdString()), fs::path(m_temp.path().toStdString()) / "cat",
+        fs::path(QFile::encodeName(ProfilePath("Local AppWizard-Generated Applications", "vesk"))
+                     .toStdString())};
     fs::create_directories(place.cat);
     const std::string argument = row.make(place);
 
