@@ -3,6 +3,7 @@
 // valid, and loaded from there through the file layer. Whatever fault that gives, and a fault
 // whose quoted field is the fuzzer's bytes themselves, is turned into the message the user sees,
 // which must name the file, stay short and hold no control character.
+#include "Labels.h"
 #include "Require.h"
 #include "app/CatalogueMessage.h"
 #include "platform/ui/ResourceStrings.h"
@@ -19,14 +20,6 @@ namespace {
 // Longer than any message the program writes, but far below what a quoted field of the fuzzer's
 // size would give if it were copied whole.
 constexpr qsizetype K_MESSAGE_LIMIT = 600;
-
-std::string Labels() {
-    std::string s;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j)
-        s += std::to_string(j * 250) + " " + std::to_string(j * 200 - 9000) + " C" +
-             std::to_string(j) + "\n";
-    return s;
-}
 
 void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -56,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    static const std::string labels = Labels();
+    static const std::string labels = CompleteLabels();
     const int which = data[0] % 3;
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
     Write(g_folder + "/stars.dat", which == 0 ? input : "");

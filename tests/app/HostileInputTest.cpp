@@ -6,6 +6,7 @@
 #include "AppHarness.h"
 
 #include "sky/CatalogueFile.h"
+#include "sky/SkyTestSupport.h"
 
 #include <QFileInfo>
 #include <atomic>
@@ -106,14 +107,6 @@ std::string Repeat(const std::string& text, std::size_t n) {
     return s;
 }
 
-std::string Labels() {
-    std::string s;
-    for (int j = 1; j <= 89; ++j)
-        s += std::to_string(j * 100) + " " + std::to_string(j * 10 - 450) + " C" +
-             std::to_string(j) + "\n";
-    return s;
-}
-
 const std::string kStar = "A 0 e 1 2 3 4 1 5\n";
 
 // Where a row puts its input, and what it hands to the program.
@@ -130,7 +123,8 @@ struct CHostileRow {
     // Makes the input; returns the command-line argument (empty: none).
     std::function<std::string(const CRowPlace&)> make;
     Outcome outcome;
-    const char* message; // a text the message must hold (empty: no message at all)
+    const char* message;       // a text the message must hold (empty: no message at all)
+    bool needsNonRoot = false; // the input is only hostile to a user bound by file permissions
 };
 
 std::ostream& operator<<(std::ostream& out, const CHostileRow& row) {
@@ -140,7 +134,7 @@ std::ostream& operator<<(std::ostream& out, const CHostileRow& row) {
 // A good catalogue in the catalogue folder, then changes.
 void GoodCatalogue(const CRowPlace& p) {
     WriteFile(p.cat / "stars.dat", kStar);
-    WriteFile(p.cat / "cnames.dat", Labels());
+    WriteFile(p.cat / "cnames.dat", LabelRecords(89));
     WriteFile(p.cat / "conlines.dat", "1 1 1 1 1\n");
 }
 
@@ -190,6 +184,13 @@ const CHostileRow kRows[] = {
          return std::string();
      },
      Outcome::Refused, "指向不存在目標的符號連結"},
+    {"StarsUnreadable",
+     [](const CRowPlace& p) {
+         GoodCatalogue(p);
+         fs::permissions(p.cat / "stars.dat", fs::perms::none);
+         return std::string();
+     },
+     Outcome::Refused, "stars.dat：無法讀取這個檔案", true},
     {"StarsOf65MegabytesOfBlanks",
      [](const CRowPlace& p) {
          GoodCatalogue(p);
@@ -236,7 +237,7 @@ const CHostileRow kRows[] = {
          // the sets are not mixed.
          GoodCatalogue(p);
          WriteFile(p.root / "stars.dat", kStar);
-         WriteFile(p.root / "cnames.dat", Labels());
+         WriteFile(p.root / "cnames.dat", LabelRecords(89));
          return std::string();
      },
      Outcome::Refused, "conlines.dat：找不到這個檔案"},
@@ -307,6 +308,8 @@ class HostileInput : public AppHarness, public testing::WithParamInterface<CHost
 
 TEST_P(HostileInput, IsAnsweredWithItsOutcome) {
     const CHostileRow& row = GetParam();
+    if (row.needsNonRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
     const CRowPlace place{
         fs::path(m_temp.path().toStdString()), fs::path(m_temp.path().toStdString()) / "cat",
         fs::path(QFile::encodeName(ProfilePath("Local AppWizard-Generated Applications", "vesk"))
