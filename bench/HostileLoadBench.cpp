@@ -79,7 +79,8 @@ void BM_RefuseSixMillionSegments(benchmark::State& state) {
 BENCHMARK(BM_RefuseSixMillionSegments)->Unit(benchmark::kMillisecond);
 
 void BM_RefuseSixtyMegabytesOfBlanks(benchmark::State& state) {
-    Load(state, Folder("blanks", "stars.dat", std::string(60u << 20, ' ') + "A 0 e 1 2 3 4 0 5\n"), true);
+    Load(state, Folder("blanks", "stars.dat", std::string(60u << 20, ' ') + "A 0 e 1 2 3 4 0 5\n"),
+         true);
 }
 BENCHMARK(BM_RefuseSixtyMegabytesOfBlanks)->Unit(benchmark::kMillisecond);
 

@@ -116,12 +116,12 @@ std::optional<char> CFieldReader::Peek() {
 
 bool CFieldReader::AtEnd() {
     for (;;) {
-        const std::optional<char> c = Peek();
-        if (!c)
-            return true;
-        if (!IsSpace(*c))
+        while (m_pos < m_end && IsSpace(m_buffer[m_pos]))
+            ++m_pos;
+        if (m_pos < m_end)
             return false;
-        ++m_pos;
+        if (!Fill())
+            return true;
     }
 }
 

@@ -62,6 +62,12 @@ std::string Big5ToUtf8(const std::string& big5) {
 }
 
 bool IsBig5(const std::string& big5) {
+    // Plain ASCII is Big5 as it stands; most words are, and need no converter.
+    bool ascii = true;
+    for (const char c : big5)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return true;
     bool clean = true;
     Convert(Big5Decoder(), big5, {}, &clean);
     return clean;
