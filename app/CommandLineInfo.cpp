@@ -1,5 +1,6 @@
 #include "app/CommandLineInfo.h"
 
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/ResourceStrings.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -52,7 +53,8 @@ CCommandLineInfo ParseCommandLine(const QByteArrayList& raw) {
         info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n';
     } else if (!parsed) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
-        info.m_output = program + ": " + parser.errorText() + '\n';
+        // The refused word is quoted in it: escaped, so that it cannot act on the terminal.
+        info.m_output = program + ": " + EscapeControls(parser.errorText()) + '\n';
     } else if (parser.positionalArguments().size() > 1) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
         info.m_output = program + ": " + LoadResString(IDS_CMDLINE_TOO_MANY) + '\n';
@@ -60,8 +62,8 @@ CCommandLineInfo ParseCommandLine(const QByteArrayList& raw) {
         info.m_nShellCommand = CCommandLineInfo::Action::FileOpen;
         info.m_strFileName = parser.positionalArguments().first();
         // Decoding may have merged different bytes into the same text; the file is the last
-        // argument that reads as its name, since nothing but further file names (refused above)
-        // can follow it.
+        // argument that reads as its name, since no other file and no option that lets the
+        // program start can follow it.
         for (qsizetype i = arguments.size() - 1; i > 0; --i) {
             if (arguments[i] == info.m_strFileName) {
                 info.m_fileBytes = raw[i];

@@ -53,12 +53,6 @@ public:
         return true;
     }
 
-    // Notes a fault of the record as a whole; returns false.
-    bool RecordFault(Kind kind, std::string detail = {}) {
-        m_error = CCatalogueError{m_file, m_record, kind, std::move(detail)};
-        return false;
-    }
-
     // The first fault: of a field, a record, or the file itself.
     std::optional<CCatalogueError> Error() const {
         switch (m_fields.GetStatus()) {
