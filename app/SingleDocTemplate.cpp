@@ -104,6 +104,15 @@ void CSingleDocTemplate::OnFileSave() {
                           proposal, LoadResString(IDS_ALL_FILTER));
     if (path.isEmpty())
         return;
+    // Only a plain file is written: opening a pipe for writing would wait for a reader, and a
+    // device would be written to.
+    const FileCheck kind = CheckFileKind(QFile::encodeName(path).toStdString());
+    if (kind != FileCheck::Regular && kind != FileCheck::Missing &&
+        kind != FileCheck::DanglingLink) {
+        AfxMessageBox(
+            LoadResString(IDS_SAVE_REFUSED).arg(EscapeControls(path), FileCheckText(kind)));
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         AfxMessageBox(LoadResString(IDS_FAILED_TO_SAVE).arg(EscapeControls(path)));

@@ -90,6 +90,7 @@ extern const StringResource kStringTable[] = {
     {IDS_FILE_NOT_REGULAR, "這不是一般檔案"},
     {IDS_FILE_TOO_LARGE, "檔案太大"},
     {IDS_OPEN_REFUSED, "無法開啟文件 %1：%2。"},
+    {IDS_SAVE_REFUSED, "無法儲存文件 %1：%2。"},
     {IDS_SETTINGS_REFUSED, "無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。"},
 };
 

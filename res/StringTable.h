@@ -46,3 +46,4 @@ constexpr unsigned IDS_FILE_NOT_REGULAR = 61484;
 constexpr unsigned IDS_FILE_TOO_LARGE = 61485;
 constexpr unsigned IDS_OPEN_REFUSED = 61486;     // %1 file name, %2 what lies there
 constexpr unsigned IDS_SETTINGS_REFUSED = 61487; // %1 settings file, %2 what lies there
+constexpr unsigned IDS_SAVE_REFUSED = 61488;     // %1 file name, %2 what lies there
