@@ -26,13 +26,16 @@ FileCheck CheckFileKind(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0)
         return KindOf(st);
-    // The name may still be taken by a link that leads nowhere: that is a fault, not an absence.
-    if ((errno == ENOENT || errno == ENOTDIR) && ::lstat(path.c_str(), &st) == 0 &&
-        S_ISLNK(st.st_mode))
+    const int error = errno;
+    // The name may still be taken by a link that leads nowhere (or round in a loop): that is a
+    // fault, not an absence.
+    if ((error == ENOENT || error == ENOTDIR || error == ELOOP) &&
+        ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
         return FileCheck::DanglingLink;
-    if (errno == ENOENT || errno == ENOTDIR)
+    if (error == ENOENT || error == ENOTDIR)
         return FileCheck::Missing;
-    return FileCheck::NotRegular;
+    // A folder on the way that may not be entered, a name too long, ...
+    return FileCheck::Unreadable;
 }
 
 CRegularFile CRegularFile::Open(const std::string& path, std::size_t maxBytes) {

@@ -14,7 +14,7 @@ enum class FileCheck {
     Pipe,       // a named pipe
     Device,     // a character or block device
     NotRegular, // a socket or anything else that is not a plain file
-    Unreadable, // a regular file that could not be opened for reading
+    Unreadable, // a regular file that could not be opened, or a name that cannot be looked up
     TooLarge,   // a regular file longer than the limit it was opened with
 };
 
@@ -44,5 +44,5 @@ private:
 };
 
 // What lies under path, without opening it: Regular, Missing, DanglingLink, Directory, Pipe,
-// Device or NotRegular (never Unreadable or TooLarge).
+// Device, NotRegular, or Unreadable when the name cannot even be looked up (never TooLarge).
 FileCheck CheckFileKind(const std::string& path);

@@ -13,5 +13,6 @@ QString EscapeControls(const QString& text);
 // cut says that text is itself only the beginning of something longer.
 QString ShortQuote(const QString& text, int maxChars, bool cut = false);
 
-// A file name in the file system's bytes, decoded for display and escaped.
+// A file name in the file system's bytes, decoded for display, escaped, and cut to a short
+// beginning should it be far longer than a real path.
 QString DisplayFileName(const QByteArray& path);

@@ -268,6 +268,19 @@ const CHostileRow kRows[] = {
          return (p.root / "link").string();
      },
      Outcome::Refused, "link：這是指向不存在目標的符號連結"},
+    {"ArgumentOf100000Bytes",
+     [](const CRowPlace& p) {
+         GoodCatalogue(p);
+         return (p.root / std::string(100000, 'n')).string();
+     },
+     Outcome::Refused, "nnnnnnnn…。"},
+    {"ArgumentIsALinkLoop",
+     [](const CRowPlace& p) {
+         GoodCatalogue(p);
+         fs::create_symlink(p.root / "loop", p.root / "loop");
+         return (p.root / "loop").string();
+     },
+     Outcome::Refused, "loop：這是指向不存在目標的符號連結"},
     {"ArgumentWithControlCharacters",
      [](const CRowPlace& p) { return Argument(p, "a\nb\x1b[31m"); }, Outcome::Starts, ""},
     {"ArgumentNotUtf8", [](const CRowPlace& p) { return Argument(p, "\xA5\xAA\xAE\x79.txt"); },
@@ -337,7 +350,7 @@ TEST_P(HostileInput, IsAnsweredWithItsOutcome) {
     ASSERT_EQ(m_messages.size(), 1) << m_messages.join('\n').toStdString();
     const QString message = m_messages[0];
     EXPECT_TRUE(message.contains(QString::fromUtf8(row.message))) << message.toStdString();
-    EXPECT_LT(message.size(), 300) << "a bad field copied whole";
+    EXPECT_LT(message.size(), 400) << "a bad field or a name copied whole";
     // The same text, as one line of the standard error.
     EXPECT_NE(stderrText.find(": " + message.toStdString() + "\n"), std::string::npos)
         << stderrText;
