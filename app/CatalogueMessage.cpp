@@ -11,7 +11,7 @@
 namespace {
 
 // How much of a bad field the message quotes.
-constexpr int K_QUOTED_CHARS = 20;
+constexpr int kQuotedChars = 20;
 
 unsigned FaultText(CCatalogueError::Kind kind) {
     using Kind = CCatalogueError::Kind;
@@ -61,7 +61,7 @@ unsigned FaultText(CCatalogueError::Kind kind) {
 QString Fault(const CCatalogueError& error) {
     const QString text = LoadResString(FaultText(error.kind));
     if (error.kind == CCatalogueError::Kind::TooManySegments)
-        return text.arg(CVeskDoc::K_MAX_SEGMENTS);
+        return text.arg(CVeskDoc::kMaxSegments);
     return text;
 }
 
@@ -88,7 +88,7 @@ QString CatalogueMessage(const CCatalogueError& error) {
                 detail +=
                     (detail.isEmpty() ? QString() : QStringLiteral("、")) + EscapeControls(path);
         } else {
-            detail = ShortQuote(QString::fromStdString(Big5ToUtf8(error.detail)), K_QUOTED_CHARS,
+            detail = ShortQuote(QString::fromStdString(Big5ToUtf8(error.detail)), kQuotedChars,
                                 error.truncated);
         }
         fault = LoadResString(IDS_CATALOGUE_DETAIL).arg(fault, detail);

@@ -20,7 +20,7 @@
 
 namespace {
 // The settings hold a few file names; a file far longer is not the program's.
-constexpr std::size_t K_MAX_PROFILE_BYTES = 1u << 20;
+constexpr std::size_t kMaxProfileBytes = 1u << 20;
 constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
 constexpr int kRecentFileCount = 4;
 
@@ -152,7 +152,7 @@ bool CVeskApp::ProfileUsable() {
         return false;
     const QString path = ProfileFile();
     const FileCheck check =
-        CRegularFile::Open(QFile::encodeName(path).toStdString(), K_MAX_PROFILE_BYTES).Check();
+        CRegularFile::Open(QFile::encodeName(path).toStdString(), kMaxProfileBytes).Check();
     if (check == FileCheck::Regular || check == FileCheck::Missing)
         return true;
     m_profileRefused = true;

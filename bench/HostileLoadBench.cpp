@@ -23,7 +23,7 @@ std::string Repeat(const std::string& record, std::size_t n) {
 
 std::string LongestLabels() {
     std::string s;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j)
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j)
         s += std::to_string(j * 250) + " -" + std::to_string(j * 90) + " 1234567890123456789\n";
     return s;
 }
@@ -38,7 +38,7 @@ std::string Folder(const std::string& name, const char* file, const std::string&
     const std::pair<const char*, std::string> files[] = {
         {"stars.dat", Repeat("Abcdefg Hijklmn Opqrstu 23 59.9 89 59.9 -1 6.5\n", 5999)},
         {"cnames.dat", LongestLabels()},
-        {"conlines.dat", Repeat("89 23999 -8999 1 1\n", CVeskDoc::K_MAX_SEGMENTS)},
+        {"conlines.dat", Repeat("89 23999 -8999 1 1\n", CVeskDoc::kMaxSegments)},
     };
     for (const auto& [each, bytes] : files)
         std::ofstream(dir / each, std::ios::binary | std::ios::trunc)
@@ -53,7 +53,7 @@ void Load(benchmark::State& state, const std::string& dir, bool refused) {
             state.SkipWithError(refused ? "loaded" : "refused");
             break;
         }
-        benchmark::DoNotOptimize(doc.m_starCount);
+        benchmark::DoNotOptimize(doc.StarCount());
     }
 }
 

@@ -19,14 +19,14 @@ namespace {
 
 // Longer than any message the program writes, but far below what a quoted field of the fuzzer's
 // size would give if it were copied whole.
-constexpr qsizetype K_MESSAGE_LIMIT = 600;
+constexpr qsizetype kMessageLimit = 600;
 
 void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 VESK_CHECKS void CheckMessage(const QString& message, const std::string& file) {
-    Require(!message.isEmpty() && message.size() < K_MESSAGE_LIMIT, "message empty or too long");
+    Require(!message.isEmpty() && message.size() < kMessageLimit, "message empty or too long");
     Require(message.contains(QString::fromStdString(file)), "message does not name the file");
     for (const QChar c : message)
         Require(c.category() != QChar::Other_Control, "control character in the message");
@@ -57,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Write(g_folder + "/conlines.dat", which == 2 ? input : "");
 
     const CVeskDoc doc({g_folder});
-    const std::string file = g_folder + "/" + K_CATALOGUE_FILES[which];
+    const std::string file = g_folder + "/" + kCatalogueFiles[which];
     if (const auto& error = doc.LoadError()) {
         Require(error->file == file, "error names another file");
         Require(error->detail.size() < 300, "detail holds more than the field's beginning");
         CheckMessage(CatalogueMessage(*error), file);
     } else {
-        Require(doc.m_starCount >= 0 && doc.m_starCount < CVeskDoc::K_STAR_SLOTS, "star count");
+        Require(doc.StarCount() >= 0 && doc.StarCount() < CVeskDoc::kStarSlots, "star count");
     }
     // Every kind of fault that quotes a field of the file, quoting the input as that field (a
     // missing file's detail is the list of places looked in, which the program makes itself).

@@ -7,7 +7,7 @@
 
 inline std::string CompleteLabels() {
     std::string s;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j)
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j)
         s += std::to_string(j * 250) + " " + std::to_string(j * 200 - 9000) + " C" +
              std::to_string(j) + "\n";
     return s;

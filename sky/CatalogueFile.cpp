@@ -42,7 +42,7 @@ FindCatalogueFolder(const std::vector<std::string>& dirs) {
         if (!dir.empty())
             folders.push_back(dir);
     }
-    const std::string name = K_CATALOGUE_FILES[0];
+    const std::string name = kCatalogueFiles[0];
     std::string looked;
     for (const std::string& folder : folders) {
         const std::string path = CataloguePath(folder, name);
@@ -60,7 +60,7 @@ FindCatalogueFolder(const std::vector<std::string>& dirs) {
 std::variant<CCatalogueFile, CCatalogueError> OpenCatalogueFile(const std::string& folder,
                                                                 const std::string& name) {
     const std::string path = CataloguePath(folder, name);
-    CRegularFile file = CRegularFile::Open(path, K_MAX_CATALOGUE_BYTES);
+    CRegularFile file = CRegularFile::Open(path, kMaxCatalogueBytes);
     if (!file.IsOpen())
         return CCatalogueError{path, 0, KindOf(file.Check()), {}};
     return CCatalogueFile(path, std::move(file));

@@ -11,10 +11,10 @@
 #include <vector>
 
 // No catalogue file comes anywhere near this; anything longer is refused without being read.
-inline constexpr std::size_t K_MAX_CATALOGUE_BYTES = 64u << 20;
+inline constexpr std::size_t kMaxCatalogueBytes = 64u << 20;
 
 // The three names, in the order they are read.
-inline constexpr const char* K_CATALOGUE_FILES[] = {"stars.dat", "cnames.dat", "conlines.dat"};
+inline constexpr const char* kCatalogueFiles[] = {"stars.dat", "cnames.dat", "conlines.dat"};
 
 // The contents of one catalogue file held in memory.
 struct CCatalogueText {
@@ -22,7 +22,7 @@ struct CCatalogueText {
     std::string bytes; // its whole contents
 };
 
-// A catalogue file opened for reading: a regular file, at most K_MAX_CATALOGUE_BYTES long.
+// A catalogue file opened for reading: a regular file, at most kMaxCatalogueBytes long.
 class CCatalogueFile : public CByteSource {
 public:
     CCatalogueFile(std::string path, CRegularFile file)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t K_CHUNK = 64 * 1024;
+constexpr std::size_t kChunk = 64 * 1024;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -81,7 +81,7 @@ CFieldReader::CFieldReader(CByteSource& source, std::size_t maxBytes)
 bool CFieldReader::Fill() {
     if (m_eof || m_status != Status::Ok)
         return false;
-    m_buffer.resize(K_CHUNK);
+    m_buffer.resize(kChunk);
     const long n = m_source.Read(m_buffer.data(), m_buffer.size());
     m_pos = 0;
     m_end = 0;

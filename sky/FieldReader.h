@@ -29,10 +29,10 @@ public:
         Unreadable, // the source failed
         TooLarge,   // the source gave more than maxBytes
     };
-    static constexpr std::size_t K_NO_LIMIT = std::numeric_limits<std::size_t>::max() - 1;
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max() - 1;
 
     // Text in memory; it must outlive the reader.
-    explicit CFieldReader(std::string_view text, std::size_t maxBytes = K_NO_LIMIT);
+    explicit CFieldReader(std::string_view text, std::size_t maxBytes = kNoLimit);
     // Bytes pulled from source, which must outlive the reader.
     CFieldReader(CByteSource& source, std::size_t maxBytes);
     CFieldReader(const CFieldReader&) = delete;
@@ -42,7 +42,7 @@ public:
     bool AtEnd();
     // The next field, or nothing when only white space remains. A field longer than limit
     // comes back as its first limit + 1 bytes, and the rest of it is not read.
-    std::optional<std::string_view> Next(std::size_t limit = K_NO_LIMIT);
+    std::optional<std::string_view> Next(std::size_t limit = kNoLimit);
     // Reads what is left only to learn whether it is text.
     void CheckRest();
     Status GetStatus() const { return m_status; }

@@ -11,10 +11,10 @@
 namespace {
 
 // Longest words the files may hold, in bytes.
-constexpr std::size_t K_STAR_WORD_LIMIT = 7;
-constexpr std::size_t K_LABEL_WORD_LIMIT = 19;
+constexpr std::size_t kStarWordLimit = 7;
+constexpr std::size_t kLabelWordLimit = 19;
 // No number needs more: it is refused at this length instead of being read on without end.
-constexpr std::size_t K_NUMBER_LIMIT = 255;
+constexpr std::size_t kNumberLimit = 255;
 
 using Kind = CCatalogueError::Kind;
 
@@ -70,9 +70,9 @@ public:
 
 private:
     template <typename T> bool Number(T& out, std::optional<T> (*parse)(std::string_view)) {
-        if (!NextField(K_NUMBER_LIMIT))
+        if (!NextField(kNumberLimit))
             return false;
-        if (m_field.size() > K_NUMBER_LIMIT)
+        if (m_field.size() > kNumberLimit)
             return Fault(Kind::NumberTooLong, true);
         const std::optional<T> v = parse(m_field);
         if (!v)
@@ -109,8 +109,8 @@ using Loader = bool (CVeskDoc::*)(CFieldReader&, const std::string&);
 } // namespace
 
 CVeskDoc::CVeskDoc(CEmpty)
-    : m_stars(K_STAR_SLOTS), m_conLines(K_CONSTELLATIONS), m_starGrid(K_GRID_LISTS),
-      m_conLabels(K_CONSTELLATIONS) {}
+    : m_stars(kStarSlots), m_conLines(kConstellations), m_starGrid(kGridLists),
+      m_conLabels(kConstellations) {}
 
 CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs) : CVeskDoc(CEmpty{}) {
     const auto folder = FindCatalogueFolder(searchDirs);
@@ -122,13 +122,13 @@ CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs) : CVeskDoc(CEmpty{}) {
     const Loader loaders[] = {&CVeskDoc::LoadStars, &CVeskDoc::LoadConNames,
                               &CVeskDoc::LoadConLines};
     for (int i = 0; i < 3; ++i) {
-        auto file = OpenCatalogueFile(std::get<std::string>(folder), K_CATALOGUE_FILES[i]);
+        auto file = OpenCatalogueFile(std::get<std::string>(folder), kCatalogueFiles[i]);
         if (const auto* error = std::get_if<CCatalogueError>(&file)) {
             Fail(*error);
             return;
         }
         CCatalogueFile& opened = std::get<CCatalogueFile>(file);
-        CFieldReader fields(opened, K_MAX_CATALOGUE_BYTES);
+        CFieldReader fields(opened, kMaxCatalogueBytes);
         if (!(this->*loaders[i])(fields, opened.Path()))
             return;
     }
@@ -141,7 +141,7 @@ CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
         {&texts.conLines, &CVeskDoc::LoadConLines},
     };
     for (const auto& [text, load] : files) {
-        CFieldReader fields(text->bytes, K_MAX_CATALOGUE_BYTES);
+        CFieldReader fields(text->bytes, kMaxCatalogueBytes);
         if (!(this->*load)(fields, text->path))
             return;
     }
@@ -149,6 +149,11 @@ CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
 
 bool CVeskDoc::Fail(CCatalogueError error) {
     m_loadError = std::move(error);
+    ClearRecords();
+    return false;
+}
+
+void CVeskDoc::ClearRecords() {
     for (auto& star : m_stars)
         star.reset();
     m_starCount = 0;
@@ -156,7 +161,11 @@ bool CVeskDoc::Fail(CCatalogueError error) {
         label.reset();
     for (auto& list : m_conLines)
         list.clear();
-    return false;
+}
+
+CStar* CVeskDoc::AddStar(std::unique_ptr<CStar> star) {
+    m_stars[++m_starCount] = std::move(star);
+    return m_stars[m_starCount].get();
 }
 
 bool CVeskDoc::LoadStars(CFieldReader& fields, const std::string& path) {
@@ -167,18 +176,18 @@ bool CVeskDoc::LoadStars(CFieldReader& fields, const std::string& path) {
         double hours = 0, minutes = 0, degrees = 0, arcminutes = 0, mag = 0;
         int sign = 0;
         // A record cut short by the end of the file is not stored.
-        if (!(in.Word(K_STAR_WORD_LIMIT, name) && in.Word(K_STAR_WORD_LIMIT, suffix) &&
-              in.Word(K_STAR_WORD_LIMIT, extra) && in.Real(hours) && in.Real(minutes) &&
+        if (!(in.Word(kStarWordLimit, name) && in.Word(kStarWordLimit, suffix) &&
+              in.Word(kStarWordLimit, extra) && in.Real(hours) && in.Real(minutes) &&
               in.Real(degrees) && in.Real(arcminutes) && in.Sign(sign) && in.Real(mag)))
             break;
-        if (m_starCount + 1 >= K_STAR_SLOTS)
+        if (m_starCount + 1 >= kStarSlots)
             return Fail(CCatalogueError{path, in.Record(), Kind::TooManyStars, {}});
         // A suffix of exactly "0" means the name has none; "-" with no suffix marks a star
         // without a name.
         if (suffix != "0")
             name += suffix;
-        const double ra = hours * K_STAR_HOURS + minutes * K_STAR_MINUTES;
-        const double dec = ((degrees + arcminutes * K_ARCMINUTES) * sign) * K_DEGREES;
+        const double ra = hours * kStarHours + minutes * kStarMinutes;
+        const double dec = ((degrees + arcminutes * kArcminutes) * sign) * kDegrees;
         // Each number is finite, but huge ones can still add up beyond the range of a double.
         if (!std::isfinite(ra) || !std::isfinite(dec))
             return Fail(CCatalogueError{path, in.Record(), Kind::NotFinite, {}});
@@ -193,11 +202,11 @@ bool CVeskDoc::LoadStars(CFieldReader& fields, const std::string& path) {
 bool CVeskDoc::LoadConNames(CFieldReader& fields, const std::string& path) {
     // Exactly one label per constellation, in file order; whatever follows is not parsed.
     CRecordReader in(fields, path);
-    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < kConstellations; ++j) {
         in.StartRecord();
         int ra = 0, dec = 0;
         CString name;
-        if (!(in.Integer(ra) && in.Integer(dec) && in.Word(K_LABEL_WORD_LIMIT, name))) {
+        if (!(in.Integer(ra) && in.Integer(dec) && in.Word(kLabelWordLimit, name))) {
             if (const auto error = in.Error())
                 return Fail(*error);
             return Fail(CCatalogueError{path, j, Kind::TooFewLabels, {}});
@@ -222,10 +231,10 @@ bool CVeskDoc::LoadConLines(CFieldReader& fields, const std::string& path) {
         if (!(in.Integer(constellation) && in.Integer(ra1) && in.Integer(dec1) && in.Integer(ra2) &&
               in.Integer(dec2)))
             break;
-        if (constellation < 0 || constellation >= K_CONSTELLATIONS)
+        if (constellation < 0 || constellation >= kConstellations)
             return Fail(CCatalogueError{path, in.Record(), Kind::BadConstellation,
                                         std::to_string(constellation)});
-        if (++segments > K_MAX_SEGMENTS)
+        if (++segments > kMaxSegments)
             return Fail(CCatalogueError{path, in.Record(), Kind::TooManySegments, {}});
         m_conLines[constellation].push_back(std::make_unique<CConLine>(ra1, dec1, ra2, dec2));
     }

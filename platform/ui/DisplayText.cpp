@@ -42,6 +42,6 @@ QString ShortQuote(const QString& text, int maxChars, bool cut) {
 
 QString DisplayFileName(const QByteArray& path) {
     // Longer than any real path needs; a name of a hundred thousand bytes is only its beginning.
-    constexpr int K_SHOWN_CHARS = 300;
-    return ShortQuote(QFile::decodeName(path), K_SHOWN_CHARS);
+    constexpr int kShownChars = 300;
+    return ShortQuote(QFile::decodeName(path), kShownChars);
 }

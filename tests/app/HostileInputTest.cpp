@@ -194,7 +194,7 @@ const CHostileRow kRows[] = {
     {"StarsOf65MegabytesOfBlanks",
      [](const CRowPlace& p) {
          GoodCatalogue(p);
-         fs::resize_file(p.cat / "stars.dat", K_MAX_CATALOGUE_BYTES + 1);
+         fs::resize_file(p.cat / "stars.dat", kMaxCatalogueBytes + 1);
          return std::string();
      },
      Outcome::Refused, "檔案太大"},

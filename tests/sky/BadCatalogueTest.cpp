@@ -116,8 +116,8 @@ const CBadCatalogue kCases[] = {
      "+-4"},
     {"SegmentIntegerOf256Bytes", "", "", "1 1 1 1 " + std::string(256, '2') + "\n", "conlines.dat",
      1, Kind::NumberTooLong, std::string(256, '2')},
-    {"OneSegmentTooMany", "", "", Repeat("0 1 1 1 1\n", CVeskDoc::K_MAX_SEGMENTS + 1),
-     "conlines.dat", CVeskDoc::K_MAX_SEGMENTS + 1, Kind::TooManySegments, ""},
+    {"OneSegmentTooMany", "", "", Repeat("0 1 1 1 1\n", CVeskDoc::kMaxSegments + 1), "conlines.dat",
+     CVeskDoc::kMaxSegments + 1, Kind::TooManySegments, ""},
     {"SegmentIntegerWrittenAsAReal", "", "", "1 1 1 1 1e3\n", "conlines.dat", 1, Kind::BadNumber,
      "1e3"},
     {"NulByteInTheSegments", "", "", "1 1 1 1 1\n\0"s, "conlines.dat", 0, Kind::NotText, ""},
@@ -142,10 +142,10 @@ protected:
         EXPECT_EQ(e.record, c.record);
         EXPECT_EQ(e.kind, c.kind);
         EXPECT_EQ(e.detail, c.detail);
-        EXPECT_EQ(doc.m_starCount, 0);
-        EXPECT_EQ(doc.m_stars[1], nullptr);
-        EXPECT_EQ(doc.m_conLabels[1], nullptr);
-        EXPECT_TRUE(doc.m_conLines[1].empty());
+        EXPECT_EQ(doc.StarCount(), 0);
+        EXPECT_EQ(doc.Stars()[1], nullptr);
+        EXPECT_EQ(doc.ConLabels()[1], nullptr);
+        EXPECT_TRUE(doc.ConLines()[1].empty());
     }
 };
 
