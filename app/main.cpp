@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const CTranslations texts(language);
-    return theApp.Run(QCoreApplication::arguments());
+    // The arguments as bytes: the toolkit has taken its own options out of argv by now.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return theApp.Run(arguments);
 }

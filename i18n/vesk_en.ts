@@ -513,6 +513,62 @@ E-mail：%2</source>
         <translation>Web: %1
 E-mail: %2</translation>
     </message>
+    <message>
+        <source>的數值欄位太長</source>
+        <translation> has a number field that is too long</translation>
+    </message>
+    <message>
+        <source>的文字欄位不是 Big5 文字</source>
+        <translation> has a text field that is not Big5 text</translation>
+    </message>
+    <message>
+        <source>的赤緯符號不是 1 或 -1</source>
+        <translation> has a declination sign that is not 1 or -1</translation>
+    </message>
+    <message>
+        <source>換算出的位置超出數值範圍</source>
+        <translation> gives a position outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>超出 %1 條星座連線的上限</source>
+        <translation> goes beyond the limit of %1 constellation segments</translation>
+    </message>
+    <message>
+        <source>這是指向不存在目標的符號連結</source>
+        <translation>it is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>這是資料夾，不是檔案</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>這是具名管道，不是檔案</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>這是裝置，不是檔案</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>這不是一般檔案</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>無法開啟文件 %1：%2。</source>
+        <translation>Cannot open the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法儲存文件 %1：%2。</source>
+        <translation>Cannot save the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。</source>
+        <translation>Cannot use the settings file %1: %2. The list of recent files is neither read nor written this time.</translation>
+    </message>
 </context>
 <context>
     <name>ViewTexts</name>

@@ -79,6 +79,24 @@ extern const StringResource kStringTable[] = {
     {IDS_CATALOGUE_TOO_FEW_LABELS, QT_TRANSLATE_NOOP("StringTable", "不完整：應有 89 筆星座名稱")},
     {IDS_CATALOGUE_TOO_LARGE, QT_TRANSLATE_NOOP("StringTable", "檔案太大，不像星表")},
     {IDS_CATALOGUE_NOT_TEXT, QT_TRANSLATE_NOOP("StringTable", "不是文字檔")},
+    {IDS_CATALOGUE_NUMBER_TOO_LONG, QT_TRANSLATE_NOOP("StringTable", "的數值欄位太長")},
+    {IDS_CATALOGUE_NOT_BIG5, QT_TRANSLATE_NOOP("StringTable", "的文字欄位不是 Big5 文字")},
+    {IDS_CATALOGUE_BAD_SIGN, QT_TRANSLATE_NOOP("StringTable", "的赤緯符號不是 1 或 -1")},
+    {IDS_CATALOGUE_NOT_FINITE, QT_TRANSLATE_NOOP("StringTable", "換算出的位置超出數值範圍")},
+    {IDS_CATALOGUE_TOO_MANY_SEGMENTS, QT_TRANSLATE_NOOP("StringTable", "超出 %1 條星座連線的上限")},
+
+    // What lies in place of a file that is not a plain file.
+    {IDS_FILE_DANGLING_LINK, QT_TRANSLATE_NOOP("StringTable", "這是指向不存在目標的符號連結")},
+    {IDS_FILE_DIRECTORY, QT_TRANSLATE_NOOP("StringTable", "這是資料夾，不是檔案")},
+    {IDS_FILE_PIPE, QT_TRANSLATE_NOOP("StringTable", "這是具名管道，不是檔案")},
+    {IDS_FILE_DEVICE, QT_TRANSLATE_NOOP("StringTable", "這是裝置，不是檔案")},
+    {IDS_FILE_NOT_REGULAR, QT_TRANSLATE_NOOP("StringTable", "這不是一般檔案")},
+    {IDS_FILE_TOO_LARGE, QT_TRANSLATE_NOOP("StringTable", "檔案太大")},
+    {IDS_OPEN_REFUSED, QT_TRANSLATE_NOOP("StringTable", "無法開啟文件 %1：%2。")},
+    {IDS_SAVE_REFUSED, QT_TRANSLATE_NOOP("StringTable", "無法儲存文件 %1：%2。")},
+    {IDS_SETTINGS_REFUSED,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。")},
 
     // The makers' addresses.
     {IDS_ABOUT_LOCAL_PAGE, QT_TRANSLATE_NOOP("StringTable", "本機說明文件")},
