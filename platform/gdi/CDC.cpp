@@ -129,7 +129,8 @@ CPoint CDC::MoveTo(int x, int y) {
 bool CDC::LineTo(int x, int y) {
     raster::PixelSink sink(Surface(), m_rop);
     if (std::optional<COLORREF> color = ColorOf(m_pen))
-        raster::DrawLine(sink, m_pos.x, m_pos.y, x, y, m_pen->Width(), *color);
+        raster::DrawLine(sink, m_pos.x, m_pos.y, x, y, m_pen->Width(), m_pen->IsGeometric(),
+                         *color);
     m_pos = CPoint(x, y);
     Done(sink.Touched());
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A device context over a 32-bit pixel surface, with the exact pixel rules the chart needs:
-// lines leave out their end point, ellipses leave out the right and bottom edges of their box,
-// and exclusive-or drawing twice restores every pixel.
+// lines are lit as the classic drawing services light them, ellipses leave out the right and bottom
+// edges of their box, and exclusive-or drawing twice restores every pixel.
 
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
@@ -38,8 +38,9 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
     CPoint MoveTo(int x, int y);
-    // Draws from the current position to (x, y), leaving out (x, y), and moves there. Pens of
-    // width 1 to 3; R2_COPYPEN or R2_XORPEN.
+    // Draws from the current position to (x, y) and moves there. A one-pixel cosmetic pen leaves
+    // (x, y) out; geometric and wider pens cover it, wider pens with round ends. R2_COPYPEN or
+    // R2_XORPEN.
     bool LineTo(int x, int y);
     // Outline with the pen, inside with the brush, the box's right and bottom edges left out;
     // honours the raster operation like lines.

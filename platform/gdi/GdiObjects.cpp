@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-bool CPen::CreatePen(int /*style*/, int width, COLORREF color) {
+bool CPen::CreatePen(int style, int width, COLORREF color) {
     // Width 0 means the thinnest pen, one pixel.
     m_width = std::max(width, 1);
+    m_geometric = (style & PS_GEOMETRIC) != 0;
     m_color = color;
     m_valid = true;
     return true;

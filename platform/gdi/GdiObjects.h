@@ -22,7 +22,7 @@ constexpr int GetBValue(COLORREF c) {
 // What GetPixel and SetPixel return for a point off the surface.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// Pen styles. A geometric pen is drawn like a solid one here.
+// Pen styles. A one-pixel geometric pen lights the end point of a line; a cosmetic one does not.
 constexpr int PS_SOLID = 0;
 constexpr int PS_GEOMETRIC = 0x00010000;
 
@@ -56,10 +56,12 @@ public:
     void DeleteObject() { m_valid = false; }
     bool IsValid() const { return m_valid; }
     int Width() const { return m_width; }
+    bool IsGeometric() const { return m_geometric; }
     COLORREF Color() const { return m_color; }
 
 private:
     bool m_valid = false;
+    bool m_geometric = false;
     int m_width = 1;
     COLORREF m_color = 0;
 };

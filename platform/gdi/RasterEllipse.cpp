@@ -95,6 +95,17 @@ const PartMask& KeptMask(int w, int h, int penWidth) {
 
 } // namespace
 
+std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t h,
+                                                   std::int64_t row) {
+    // The ellipse is symmetric about the box's centre column: the chord starts at the first
+    // column that belongs and ends at its mirror image.
+    const EllipseShape shape(w, h);
+    std::int64_t first = 0;
+    while (first < w / 2 && !shape.Contains(first, row))
+        ++first;
+    return {first, w - 1 - first};
+}
+
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
                  std::optional<COLORREF> pen, std::optional<COLORREF> brush) {
     std::int64_t l = std::min(left, right), r = std::max(left, right);
