@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/PaintScope.h"
 #include "platform/ui/WindowDC.h"
 
 #include <QPaintEvent>
@@ -57,6 +58,11 @@ QImage& CView::FittedSurface() {
 void CView::Present(const QRect& rect) {
     if (m_inPaint || m_presenting)
         return;
+    if (CPaintScope::IsActive()) {
+        // Another window is painting: this part is shown at the next turn of the event loop.
+        update(rect);
+        return;
+    }
     if (m_batchDepth > 0) {
         m_batched |= rect;
         return;
@@ -68,6 +74,7 @@ void CView::Present(const QRect& rect) {
 }
 
 void CView::paintEvent(QPaintEvent* event) {
+    const CPaintScope painting;
     FittedSurface();
     if (m_presenting) {
         // A synchronous repaint also paints what was waiting for the event loop. That part
