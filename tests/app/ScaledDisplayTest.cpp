@@ -46,9 +46,10 @@ protected:
 
 TEST_F(ScaledDisplayTest, StartsPaintsAndRunsAnObservation) {
     // The scale asked for is the one the window got (a font resolution scales by its own ratio).
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_DOUBLE_EQ(m_view->devicePixelRatioF(),
                          qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
 
     // Every paint of the chart rewrites the status panes.
     CNestedPaintWatch watch;
