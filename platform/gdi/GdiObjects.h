@@ -103,14 +103,19 @@ private:
 class CBitmap {
 public:
     virtual ~CBitmap() = default;
-    // A black bitmap of the given size (nothing when a side is 0 or less).
+    // A black bitmap of the given logical size (nothing when a side is 0 or less), holding as
+    // many device pixels as the scale of `dc` asks for.
     bool CreateCompatibleBitmap(class CDC* dc, int width, int height);
     // Loads bitmap resource `id` (res/bitmaps/<id>.bmp); false when there is none or it is invalid.
     bool LoadBitmap(unsigned id);
+    // Takes `image` as the bitmap's pixels, one per logical pixel.
     void Attach(QImage image) {
         m_image = std::move(image);
         m_black = false;
+        m_scale = 1.0;
     }
+    // Device pixels per logical pixel.
+    double Scale() const { return m_scale; }
     void DeleteObject() { m_image = QImage(); }
     bool IsValid() const { return !m_image.isNull(); }
     // The pixels for writing: from then on they are no longer known to be of one colour.
@@ -126,4 +131,5 @@ public:
 private:
     QImage m_image;
     bool m_black = false;
+    double m_scale = 1.0;
 };

@@ -100,11 +100,20 @@ constexpr int kMaxPenWidth = 256;
 void DrawLine(PixelSink& sink, int x1, int y1, int x2, int y2, int width, bool geometric,
               COLORREF color);
 
+// Where the pixels of a small picture land on a scaled surface: its pixel (col, row) becomes the
+// size x size square at left + col * size, top + row * size.
+struct Blocks {
+    std::int64_t left;
+    std::int64_t top;
+    int size;
+};
+
 // The ellipse inscribed in the box left..right-1 by top..bottom-1 (edges in either order): its
 // outline `penWidth` pixels thick in `pen`, its inside in `brush`; a missing colour leaves that
-// part untouched.
+// part untouched. With `blocks`, each pixel of the box is drawn as a square there instead.
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
-                 std::optional<COLORREF> pen, std::optional<COLORREF> brush);
+                 std::optional<COLORREF> pen, std::optional<COLORREF> brush,
+                 std::optional<Blocks> blocks = std::nullopt);
 
 // The first and last column lit in row `row` (0 <= row < h) of the ellipse of a w x h box, as
 // DrawEllipse lights it.
