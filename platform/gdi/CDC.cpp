@@ -151,9 +151,11 @@ bool CDC::LineTo(int x, int y) {
     raster::PixelSink sink(Surface(), m_rop);
     if (std::optional<COLORREF> color = ColorOf(m_pen)) {
         const CDeviceScale scale = DeviceScale();
-        raster::DrawLine(sink, ClampToInt(scale.Centre(m_pos.x)), ClampToInt(scale.Centre(m_pos.y)),
-                         ClampToInt(scale.Centre(x)), ClampToInt(scale.Centre(y)),
-                         scale.PenWidth(m_pen->Width()), m_pen->IsGeometric(), *color);
+        const int w = m_pen->Width();
+        raster::DrawLine(sink, ClampToInt(scale.LineEnd(m_pos.x, w)),
+                         ClampToInt(scale.LineEnd(m_pos.y, w)), ClampToInt(scale.LineEnd(x, w)),
+                         ClampToInt(scale.LineEnd(y, w)), scale.PenWidth(w), m_pen->IsGeometric(),
+                         *color);
     }
     m_pos = CPoint(x, y);
     Done(sink.Touched());

@@ -28,6 +28,11 @@ public:
     std::int64_t Centre(std::int64_t v) const {
         return IsOne() ? v : Floor((static_cast<double>(v) + 0.5) * m_ratio);
     }
+    // The device coordinate of a line end at logical v drawn with a pen `width` logical pixels
+    // wide, such that the device pen's band covers the device pixels of the logical band.
+    std::int64_t LineEnd(std::int64_t v, int width) const {
+        return IsOne() ? v : Edge(v - width / 2) + PenWidth(width) / 2;
+    }
     // The first device coordinate of a picture `size` logical pixels across starting at logical v,
     // enlarged by Block() and centred where the logical picture lies.
     std::int64_t BlockStart(std::int64_t v, std::int64_t size) const {
@@ -38,8 +43,7 @@ public:
     }
     // The width in device pixels of a pen `width` logical pixels wide.
     int PenWidth(int width) const {
-        return IsOne() ? width
-                       : std::max(1, static_cast<int>(std::lround(width * m_ratio)));
+        return IsOne() ? width : std::max(1, static_cast<int>(std::lround(width * m_ratio)));
     }
 
 private:
