@@ -72,4 +72,19 @@ TEST_F(ScaledDisplayTest, StartsPaintsAndRunsAnObservation) {
     EXPECT_EQ(watch.m_nested, QStringList());
 }
 
+// The status texts after zooming and panning a window of one logical size, as the tests print
+// them at scale 1: the chart's geometry is in logical pixels whatever the scale.
+TEST_F(ScaledDisplayTest, StatusTextsAreThoseOfScaleOne) {
+    m_view->setFixedSize(640, 480);
+    IdleTurn();
+    m_view->OnZoomIn();
+    m_view->OnMoveUp();
+    m_view->OnMoveLeft();
+    IdleTurn();
+    const QStringList texts = {Pane(PANE_CENTER), Pane(PANE_RADIUS), Pane(PANE_LIMIT)};
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("視野中心：8.935h  0.380°"),
+                           QStringLiteral("視野半徑：21°"), QStringLiteral("極限星等 4.5")}));
+}
+
 } // namespace

@@ -43,10 +43,10 @@ TEST(ScaledDrawingTest, AThinLineIsTwoPixelsWide) {
 TEST(ScaledDrawingTest, AWideLineIsFourPixelsWideWithRoundEnds) {
     EXPECT_EQ(LineAt(1.0, PS_SOLID, 2, 2, 2, 5, 2, 8, 4),
               (Mask{"........", ".WWWWW..", ".WWWWW..", "........"}));
-    EXPECT_EQ(LineAt(2.0, PS_SOLID, 2, 2, 2, 5, 2, 8, 4),
-              (Mask{"................", "................", "...WWWWWWWW.....", "..WWWWWWWWWW....",
-                    "..WWWWWWWWWW....", "...WWWWWWWW.....", "................",
-                    "................"}));
+    EXPECT_EQ(
+        LineAt(2.0, PS_SOLID, 2, 2, 2, 5, 2, 8, 4),
+        (Mask{"................", "................", "...WWWWWWWW.....", "..WWWWWWWWWW....",
+              "..WWWWWWWWWW....", "...WWWWWWWW.....", "................", "................"}));
 }
 
 // The radiant marker, a bitmap of logical pixels, exclusive-ored onto a scaled surface: each of
@@ -124,8 +124,8 @@ TEST(ScaledDrawingTest, RectanglesCoverTheirDevicePixels) {
     CBrush white(kWhite);
     mem.dc.FillRect(CRect(1, 1, 3, 2), &white);
     // Logical edges 1, 3 and 1, 2 fall on device edges 2, 5 and 2, 3.
-    EXPECT_EQ(mem.Whole(), (Mask{".........", ".........", "..WWW....", ".........", ".........",
-                                 "........."}));
+    EXPECT_EQ(mem.Whole(),
+              (Mask{".........", ".........", "..WWW....", ".........", ".........", "........."}));
 }
 
 // Text is set at the scaled size, not enlarged from the logical picture: at twice the scale its
