@@ -182,6 +182,9 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
     case DialogControlKind::GroupBox:
         widget = new ClassicGroupBox(text, this);
         widget->setFocusPolicy(Qt::NoFocus);
+        // A group box only frames the controls inside it: clicks pass through it to them, even
+        // to those made before it in the template's order, which it lies above.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     case DialogControlKind::Edit: {
         auto* edit = new QLineEdit(text, this);
