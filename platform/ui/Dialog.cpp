@@ -3,6 +3,7 @@
 #include "platform/gdi/FontFaces.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
+#include "platform/ui/CrispPicture.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogIds.h"
 
@@ -235,7 +236,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
         const QImage image = LoadPicture(c.bitmapId);
         picture->setGeometry(rect);
         if (!image.isNull()) {
-            picture->setPixmap(QPixmap::fromImage(image));
+            picture->setPixmap(QPixmap::fromImage(CrispPicture(image, devicePixelRatioF())));
             picture->resize(image.size());
         }
         return picture;
