@@ -7,8 +7,8 @@ QImage CrispPicture(const QImage& image, qreal ratio) {
     const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
     if (image.isNull() || factor == 1)
         return image;
-    QImage crisp = image.scaled(image.size() * factor, Qt::IgnoreAspectRatio,
-                                Qt::FastTransformation);
+    QImage crisp =
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     crisp.setDevicePixelRatio(factor);
     return crisp;
 }

@@ -60,6 +60,9 @@ TEST_F(ScaledDisplayTest, StartsPaintsAndRunsAnObservation) {
     EXPECT_FALSE(Pane(PANE_RADIUS).isEmpty());
     EXPECT_FALSE(Pane(PANE_LIMIT).isEmpty());
 
+    // The meteors are drawn and wiped by exclusive-or at the screen's resolution.
+    const QImage chart = m_view->SurfaceImage().copy();
+    EXPECT_EQ(chart.size(), (m_view->size().toSizeF() * m_view->devicePixelRatioF()).toSize());
     ClickTool(ID_OBSERVE_START);
     Tick(true);
     m_now = LocalTime(21, 5, 9);
@@ -67,6 +70,8 @@ TEST_F(ScaledDisplayTest, StartsPaintsAndRunsAnObservation) {
     ClickTool(ID_OBSERVE_END);
     IdleTurn();
     EXPECT_EQ(m_view->GetDocument()->m_meteors.size(), 2u);
+    EXPECT_GT(m_pausedMs, 0u);
+    EXPECT_EQ(m_view->SurfaceImage(), chart);
     EXPECT_EQ(Pane(PANE_CLOCK), QStringLiteral("21:05:09"));
     EXPECT_GT(watch.m_paints, 0);
     EXPECT_EQ(watch.m_nested, QStringList());
