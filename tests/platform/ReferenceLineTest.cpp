@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <regex>
 
 namespace {
 
@@ -21,21 +21,17 @@ struct ReferenceCell {
 
 std::vector<ReferenceCell> LoadCells() {
     std::ifstream in(VESK_FIXTURES_DIR "/reference-lines.txt");
-    const std::regex title(R"(# width (\d+) \S+ (\S+) \((-?\d+),(-?\d+)\)-\((-?\d+),(-?\d+)\))");
     std::vector<ReferenceCell> cells;
     std::string line;
     while (std::getline(in, line)) {
-        std::smatch m;
-        if (!std::regex_match(line, m, title))
-            continue;
+        // "# width W <function> <style> (x1,y1)-(x2,y2)"
         ReferenceCell cell;
+        char function[32] = {}, style[32] = {};
+        if (std::sscanf(line.c_str(), "# width %d %31s %31s (%d,%d)-(%d,%d)", &cell.width, function,
+                        style, &cell.x1, &cell.y1, &cell.x2, &cell.y2) != 7)
+            continue;
         cell.title = line;
-        cell.width = std::stoi(m[1]);
-        cell.geometric = m[2].str().find("PS_GEOMETRIC") != std::string::npos;
-        cell.x1 = std::stoi(m[3]);
-        cell.y1 = std::stoi(m[4]);
-        cell.x2 = std::stoi(m[5]);
-        cell.y2 = std::stoi(m[6]);
+        cell.geometric = std::string(style).find("PS_GEOMETRIC") != std::string::npos;
         for (int row = 0; row < kSide && std::getline(in, line); ++row)
             cell.mask.push_back(line);
         cells.push_back(cell);
