@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QShortcut>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,11 +66,23 @@ TEST_F(FileCommandsTest, SaveToAnUnwritablePlaceGivesTheStandardMessage) {
     EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty()); // still untitled
 }
 
+TEST_F(FileCommandsTest, SaveOntoANamedPipeIsRefusedAtOnce) {
+    CMainFrame* frame = StartActive();
+    ASSERT_NE(frame, nullptr);
+    m_dialogAnswer = TempPath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dialogAnswer).constData(), 0600), 0);
+    Press(Qt::CTRL | Qt::Key_S); // would wait for a reader if the pipe were opened
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0],
+              QStringLiteral("無法儲存文件 %1：這是具名管道，不是檔案。").arg(m_dialogAnswer));
+    EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty());
+}
+
 TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsTheCatalogue) {
     CMainFrame* frame = StartActive();
     ASSERT_NE(frame, nullptr);
     CVeskDoc* doc = m_app->GetDocTemplate()->GetDocument();
-    const int stars = doc->m_starCount;
+    const int stars = doc->StarCount();
     ASSERT_EQ(stars, 3); // the tiny fixture catalogue
     m_dialogAnswer = MakeFile("notes.txt");
 
@@ -78,7 +91,7 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     ASSERT_EQ(m_dialogs, std::vector<FileDialogMode>{FileDialogMode::Open});
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_app->GetDocTemplate()->GetDocument(), doc);
-    EXPECT_EQ(doc->m_starCount, stars);
+    EXPECT_EQ(doc->StarCount(), stars);
     EXPECT_EQ(frame->GetActiveView()->GetDocument(), doc);
     EXPECT_EQ(QFileInfo(m_dialogAnswer).size(), 9); // read nothing, wrote nothing
     EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(),
@@ -88,7 +101,7 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     Press(Qt::CTRL | Qt::Key_N);
 
     EXPECT_EQ(m_app->GetDocTemplate()->GetDocument(), doc);
-    EXPECT_EQ(doc->m_starCount, stars);
+    EXPECT_EQ(doc->StarCount(), stars);
     EXPECT_EQ(m_app->GetMainFrame(), frame);
     EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty()); // still untitled
     EXPECT_TRUE(m_messages.isEmpty());
