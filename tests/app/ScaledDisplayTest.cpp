@@ -6,7 +6,6 @@
 
 #include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
-#include "sky/VeskDoc.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -69,7 +68,7 @@ TEST_F(ScaledDisplayTest, StartsPaintsAndRunsAnObservation) {
     Tick(true);
     ClickTool(ID_OBSERVE_END);
     IdleTurn();
-    EXPECT_EQ(m_view->GetDocument()->m_meteors.size(), 2u);
+    EXPECT_EQ(m_view->Run().Meteors().size(), 2u);
     EXPECT_GT(m_pausedMs, 0u);
     EXPECT_EQ(m_view->SurfaceImage(), chart);
     EXPECT_EQ(Pane(PANE_CLOCK), QStringLiteral("21:05:09"));
