@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands. `make run` and `make test` set everything up on a fresh Debian machine.
 BUILD ?= build
 # Parallel jobs of the builds and of ctest: the limit make itself was given (make -j4 test, or -j4

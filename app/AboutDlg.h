@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: product name and version, the splash picture, and two buttons that open the
 // makers' web page and an e-mail to them with the user's own programs. The box stays open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CatalogueMessage.h"
 
 #include "platform/core/Big5.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's installed files are looked for: beside the executable, at their installed
 // place relative to it (so that an installed tree can be moved), then in the desktop's data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the interface, chosen from the user's language list: English when English
 // comes before Chinese in it, Traditional Chinese otherwise (and with no preference at all, as in

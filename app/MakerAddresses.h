@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The makers' web page and mail box, as the build was given them (both may be empty), and what
 // the About box's two buttons open.

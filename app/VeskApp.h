@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up, the per-user settings (the recent-file list) and the
 // application's commands (About, File New, File Open).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vesk: a trainer for visual meteor observers.
 #include "app/CommandLineInfo.h"
 #include "app/Language.h"

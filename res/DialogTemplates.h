@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialog layouts: the About box (IDD_ABOUTBOX), the observation report
 // (IDD_REPORT) and the settings (IDD_SETTINGS).

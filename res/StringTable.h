@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string table: the document string, the application title, the idle prompt, the indicator
 // texts, the prompt and tool tip of every command ("prompt\ntip"), and the texts of the shell's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the chart view: its status bar formats, its refusal messages, the main window caption
 // it sets, and the face asked for star names. UTF-8; the formats and messages are translated in

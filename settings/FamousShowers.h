@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six famous meteor showers the settings dialog offers, in list order: each gives the
 // position of its radiant, which fills in both the view centre and the radiant.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures and writes them into res/:
 
   res/bitmaps/128.bmp  the toolbar strip: 17 buttons of 17 x 17 pixels, 16 colours

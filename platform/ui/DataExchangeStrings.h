@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard messages of the dialogs' data exchange (UTF-8), translated in the context
 // "DataExchange" where they are shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes room in a dialog laid out from a template for texts longer than their controls, as a
 // translation's texts may be: a control too narrow for its text is widened, the controls it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as the user opens it: from the Help menu and from the last toolbar button, over
 // the main window, its address buttons leaving it open and OK closing it.
 #include "AppHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts and picture, the two address buttons and closing it, with the makers'
 // addresses given and without them.
 #include "OpenedAddresses.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the installed files are looked for: beside the executable, relative to it, then in the
 // desktop's data folders.
 #include "app/InstallDirs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: chosen from the user's language list, and the English translation
 // that the program starts with when English comes first.
 #include "AppHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the command line: what starts the main window and what ends the program early.
 #include "AppHarness.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that a Linguist file translates every text of the sources.
 
 Runs lupdate over the source folders into a copy of the file, as `make translations` would, and

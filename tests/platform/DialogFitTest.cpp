@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room for texts longer than their controls: the control widens, what it would run into on its
 // right moves along, a group box grows around what it held and the dialog grows to hold it all.
 #include "platform/ui/DialogFit.h"
