@@ -90,6 +90,45 @@ DialogTemplate Settings() {
             }};
 }
 
+// The options of the trainer: the realistic sky, the figures of the ZHR, the seed of the run.
+DialogTemplate Training() {
+    constexpr unsigned REAL = DialogStyle::TabStop | DialogStyle::Border;
+    return {"訓練選項",
+            200,
+            212,
+            9,
+            "新細明體",
+            {
+                {IDC_REALISTIC_MODEL, K::CheckBox, "寫實流星模型", 7, 7, 120, 10, TAB},
+                {0, K::GroupBox, "流星群", 7, 21, 186, 62, 0},
+                {0, K::Label, "每小時", 14, 35, 60, 8, 0},
+                {IDC_HOURLY_RATE, K::Edit, "", 80, 33, 36, 14, EDIT},
+                {0, K::Label, "顆﹝6~600﹞", 120, 35, 70, 8, 0},
+                {0, K::Label, "族群指數 r", 14, 51, 60, 8, 0},
+                {IDC_POPULATION_INDEX, K::Edit, "", 80, 49, 36, 14, REAL},
+                {0, K::Label, "﹝1.5~4.0﹞", 120, 51, 70, 8, 0},
+                {0, K::Label, "進入速度", 14, 67, 60, 8, 0},
+                {IDC_ENTRY_SPEED, K::Edit, "", 80, 65, 36, 14, EDIT},
+                {0, K::Label, "km/s﹝11~72﹞", 120, 67, 70, 8, 0},
+                {0, K::GroupBox, "偶發流星", 7, 87, 186, 46, 0},
+                {0, K::Label, "每小時", 14, 101, 60, 8, 0},
+                {IDC_SPORADIC_RATE, K::Edit, "", 80, 99, 36, 14, EDIT},
+                {0, K::Label, "顆﹝0~60﹞", 120, 101, 70, 8, 0},
+                {0, K::Label, "族群指數 r", 14, 117, 60, 8, 0},
+                {IDC_SPORADIC_INDEX, K::Edit, "", 80, 115, 36, 14, REAL},
+                {0, K::Label, "﹝1.5~4.0﹞", 120, 117, 70, 8, 0},
+                {0, K::Label, "輻射點高度", 7, 140, 66, 8, 0},
+                {IDC_RADIANT_ALTITUDE, K::Edit, "", 80, 138, 36, 14, EDIT},
+                {0, K::Label, "°﹝1~90﹞", 120, 140, 70, 8, 0},
+                {IDC_ZHR, K::Label, "", 7, 156, 186, 8, 0},
+                {0, K::Label, "種子", 7, 174, 30, 8, 0},
+                {IDC_SEED, K::Edit, "", 40, 172, 50, 14, EDIT},
+                {IDC_LAST_SEED, K::Label, "", 96, 174, 97, 8, 0},
+                {IDOK, K::DefPushButton, "確定", 40, 192, 50, 14, TAB},
+                {IDCANCEL, K::PushButton, "取消", 143, 192, 50, 14, TAB},
+            }};
+}
+
 } // namespace
 
 const DialogTemplate& LoadDialogTemplate(unsigned id) {
@@ -97,6 +136,7 @@ const DialogTemplate& LoadDialogTemplate(unsigned id) {
         {IDD_ABOUTBOX, AboutBox()},
         {IDD_REPORT, Report()},
         {IDD_SETTINGS, Settings()},
+        {IDD_TRAINING, Training()},
     };
     return templates.at(id);
 }

@@ -19,6 +19,11 @@ constexpr MenuItemResource kViewItems[] = {
     {"報表", ID_REPORT},
 };
 
+constexpr MenuItemResource kTrainingItems[] = {
+    {"訓練選項(&O)...", ID_TRAINING_OPTIONS},
+    {"重播(&R)", ID_OBSERVE_REPLAY},
+};
+
 constexpr MenuItemResource kHelpItems[] = {
     {"關於 vesk(&A)...", ID_APP_ABOUT},
 };
@@ -26,6 +31,7 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr MenuItemResource kPopups[] = {
     {"檔案(&F)", 0, kFileItems, std::size(kFileItems)},
     {"查看(&V)", 0, kViewItems, std::size(kViewItems)},
+    {"訓練(&T)", 0, kTrainingItems, std::size(kTrainingItems)},
     {"說明(&H)", 0, kHelpItems, std::size(kHelpItems)},
 };
 } // namespace

@@ -29,6 +29,8 @@ extern const StringResource kStringTable[] = {
     {ID_SHOW_CONNAMES, "\n顯示星座名稱"},
     {ID_SHOW_CONLINES, "\n顯示星座連線"},
     {ID_SHOW_RADIANT, "\n顯示輻射中心"},
+    {ID_TRAINING_OPTIONS, "寫實流星模型、ZHR 的條件與觀測的種子\n訓練選項"},
+    {ID_OBSERVE_REPLAY, "以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現\n重播"},
 
     // Standard commands.
     {ID_APP_ABOUT, "顯示程式信息，版本號和版權\n關於"},

@@ -3,18 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-// Entry speed, population index and typical ZHR from the IMO's working list of visual meteor
-// showers (Meteor Shower Calendar). The list's radiant 15h12m +52° is the Quadrantids', whose
-// radiant lies on the border of Draco and Bootes; 3h44m +22° is the Northern Taurids'.
-const std::array<CShowerPhysics, 6> kShowerPhysics = {{
-    {"ETA", 66.0, 2.4, 50.0},  // eta Aquariids
-    {"NTA", 29.0, 2.3, 5.0},   // Northern Taurids
-    {"LEO", 71.0, 2.5, 15.0},  // Leonids
-    {"QUA", 41.0, 2.1, 110.0}, // Quadrantids
-    {"LYR", 49.0, 2.1, 18.0},  // Lyrids
-    {"PER", 59.0, 2.2, 100.0}, // Perseids
-}};
-
 namespace {
 
 // The luminous path in space, km, of a meteor of magnitude 3: drawn uniformly in this range and
@@ -90,8 +78,7 @@ CSkyMeteor DrawMeteor(const CMeteorSource& source, CSkyPoint begin, double limit
     m.m_magnitude = DrawMagnitude(source.m_populationIndex, limitMag, random);
     const double pathKm = random.Range(kShortestPathKm, kLongestPathKm) *
                           std::pow(kLengthPerMagnitude, kPathMagnitude - m.m_magnitude);
-    m.m_duration =
-        std::clamp(pathKm / source.m_entrySpeed, kShortestDuration, kLongestDuration);
+    m.m_duration = std::clamp(pathKm / source.m_entrySpeed, kShortestDuration, kLongestDuration);
     m.m_radiantDistance = AngularDistance(source.m_radiant, begin);
     m.m_angularSpeed = AngularSpeed(source.m_entrySpeed, m.m_radiantDistance);
     m.m_angularLength = m.m_angularSpeed * m.m_duration;

@@ -23,17 +23,6 @@ struct CMeteorSource {
     double m_populationIndex; // r
 };
 
-// The physical figures of the six famous showers, in the order of their list in the settings
-// dialog: the radiants stay those of the list; the figures are from the International Meteor
-// Organization's working list of visual meteor showers (see the README).
-struct CShowerPhysics {
-    const char* m_code;       // the IAU three-letter code of the shower
-    double m_entrySpeed;      // km/s
-    double m_populationIndex; // r
-    double m_zhr;             // typical zenithal hourly rate at the maximum
-};
-extern const std::array<CShowerPhysics, 6> kShowerPhysics;
-
 inline constexpr double kMeteorHeightKm = 100.0;
 // The brightest magnitude the model draws: brighter fireballs are too rare to matter in a watch.
 inline constexpr double kBrightestMagnitude = -5.0;

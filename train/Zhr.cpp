@@ -30,7 +30,3 @@ double ZenithalHourlyRate(const CZhrInput& in) {
 double ZhrError(double zhr, int count) {
     return zhr / std::sqrt(static_cast<double>(count));
 }
-
-double HourlyRateForZhr(double zhr, double limitMag, double r, double altitudeDeg) {
-    return zhr / LimitingMagnitudeCorrection(r, limitMag) / RadiantAltitudeCorrection(altitudeDeg);
-}

@@ -21,16 +21,13 @@ double RadiantAltitudeCorrection(double altitudeDeg);
 double ObstructionCorrection(double obstructed);
 
 struct CZhrInput {
-    int m_count;              // N
-    double m_effectiveHours;  // Teff
-    double m_limitMag;        // LM
-    double m_populationIndex; // r
-    double m_altitudeDeg;     // hR
+    int m_count;               // N
+    double m_effectiveHours;   // Teff
+    double m_limitMag;         // LM
+    double m_populationIndex;  // r
+    double m_altitudeDeg;      // hR
     double m_obstructed = 0.0; // k
 };
 double ZenithalHourlyRate(const CZhrInput& in);
 // The statistical error of a ZHR found from `count` meteors: ZHR / sqrt(N).
 double ZhrError(double zhr, int count);
-// The inverse: the hourly rate an observer sees for a given ZHR, limiting magnitude, population
-// index and radiant altitude (nothing obstructed).
-double HourlyRateForZhr(double zhr, double limitMag, double r, double altitudeDeg);

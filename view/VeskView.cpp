@@ -8,6 +8,7 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
@@ -92,6 +93,8 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_OBSERVE_END, &CVeskView::OnObserveEnd, &CVeskView::OnUpdateAlwaysEnabled},
     {ID_REPORT, &CVeskView::OnReport, &CVeskView::OnUpdateNotObserving},
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
+    {ID_TRAINING_OPTIONS, &CVeskView::OnTrainingOptions, &CVeskView::OnUpdateNotObserving},
+    {ID_OBSERVE_REPLAY, &CVeskView::OnObserveReplay, &CVeskView::OnUpdateObserveReplay},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},

@@ -12,9 +12,13 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
+#include "train/RunRecipe.h"
 #include "view/StarGlyph.h"
 
+#include <memory>
+
 class CCmdUI;
+class CRealisticRun;
 class CGlyphStamper;
 class CStar;
 class CVeskDoc;
@@ -71,6 +75,11 @@ public:
     bool MeteorDue(int n);
     // Generates one meteor for the chart on screen and animates it to its end.
     void AnimateMeteor();
+    // The trainer's options dialog: the realistic sky, the ZHR's figures, the seed.
+    void OnTrainingOptions();
+    // The last realistic run once more: its view, options and seed restored, then started.
+    void OnObserveReplay();
+    void OnUpdateObserveReplay(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
@@ -124,6 +133,9 @@ public:
     double m_scale = 446.21154246822704;
     double m_limitMag = 4.5;
     int m_frequency = 20; // meteors per minute
+    // The trainer's options of the next runs, and the recipe of the last realistic run.
+    CTrainingOptions m_training;
+    CRunRecipe m_lastRun;
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
@@ -156,5 +168,14 @@ private:
     // Draws the window's pixels onto one page of printer.
     void PrintChart(QPrinter* printer);
 
+    // A realistic run: started from recipe (its seed set), its tick brings and animates what
+    // came by then.
+    void StartRealisticRun(const CRunRecipe& recipe);
+    void RealisticTick();
+    // Fills in the entry speed and population index of a famous shower when the radiant just
+    // set is one of theirs.
+    void TakeShowerFigures(int hours, int minutes, int degrees, int south);
+
     CVeskDoc* m_pDocument;
+    std::unique_ptr<CRealisticRun> m_realisticRun; // while a realistic run goes on
 };

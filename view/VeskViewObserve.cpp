@@ -6,6 +6,7 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/VeskView.h"
 
 namespace {
@@ -15,6 +16,18 @@ constexpr unsigned kObserveTickMs = 100;
 } // namespace
 
 void CVeskView::OnObserveStart() {
+    if (m_training.m_realistic) {
+        CRunRecipe recipe{m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed(),
+                          m_training,
+                          m_centerRA,
+                          m_centerDec,
+                          m_scale,
+                          m_limitMag,
+                          m_radiantRA,
+                          m_radiantDec};
+        StartRealisticRun(recipe);
+        return;
+    }
     SetTimer(kObserveTimer, kObserveTickMs);
     m_observing = 1;
     // The last run's meteors are dropped (and freed): nothing refers to them any more.
@@ -24,13 +37,26 @@ void CVeskView::OnObserveStart() {
 void CVeskView::OnObserveEnd() {
     KillTimer(kObserveTimer);
     m_observing = 0;
+    m_realisticRun.reset();
+}
+
+void CVeskView::StartRealisticRun(const CRunRecipe& recipe) {
+    m_lastRun = recipe;
+    m_realisticRun = std::make_unique<CRealisticRun>(
+        recipe.m_seed, recipe.m_options, CSkyPoint{recipe.m_radiantRA, recipe.m_radiantDec},
+        recipe.m_limitMag);
+    SetTimer(kObserveTimer, kObserveTickMs);
+    m_observing = 1;
+    m_pDocument->ClearMeteors();
 }
 
 void CVeskView::OnTimer(unsigned /*id*/) {
     GetClientRect(&m_clientRect);
+    if (m_realisticRun)
+        RealisticTick();
     // While the client area is empty (the window minimised) no meteor can be placed: the tick
     // then only keeps the clock going, and draws nothing from the random sequence.
-    if (!m_clientRect.IsRectEmpty() && MeteorDue(SpawnModulus(m_frequency)))
+    else if (!m_clientRect.IsRectEmpty() && MeteorDue(SpawnModulus(m_frequency)))
         AnimateMeteor();
     SetStatusPane(PANE_CLOCK, CTime::GetCurrentTime().Format(kClockFormat));
 }

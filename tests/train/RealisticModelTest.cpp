@@ -1,5 +1,6 @@
-#include "settings/FamousShowers.h"
 #include "train/RealisticModel.h"
+#include "settings/FamousShowers.h"
+#include "settings/ShowerPhysics.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,9 @@ TEST(RealisticModel, GreatCircleStepsAwayFromTheOrigin) {
 TEST(RealisticModel, EveryFamousShowerHasItsFigures) {
     ASSERT_EQ(kShowerPhysics.size(), kFamousShowers.size());
     EXPECT_STREQ(kShowerPhysics[5].m_code, "PER"); // 英仙座
-    EXPECT_EQ(kShowerPhysics[5].m_entrySpeed, 59.0);
+    EXPECT_EQ(kShowerPhysics[5].m_entrySpeed, 59);
+    EXPECT_EQ(FamousShowerAt(3, 0, 57, 0), 5);
+    EXPECT_EQ(FamousShowerAt(3, 0, 57, 1), -1);
     for (const CShowerPhysics& s : kShowerPhysics) {
         EXPECT_GE(s.m_entrySpeed, 11.0) << s.m_code;
         EXPECT_LE(s.m_entrySpeed, 72.0) << s.m_code;

@@ -1,5 +1,5 @@
-#include "train/ArrivalSchedule.h"
 #include "train/SeededRandom.h"
+#include "train/ArrivalSchedule.h"
 
 #include <gtest/gtest.h>
 

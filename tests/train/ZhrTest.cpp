@@ -29,11 +29,4 @@ TEST(Zhr, APerseidWatchOfThreeHours) {
     EXPECT_NEAR(ZhrError(19.7, 31), 3.5, 0.05);
 }
 
-TEST(Zhr, TheHourlyRateForAZhrIsItsInverse) {
-    // A Perseid maximum of ZHR 100 under a sky of 5.5 with the radiant 40° high.
-    const double hr = HourlyRateForZhr(100.0, 5.5, 2.2, 40.0);
-    EXPECT_NEAR(hr, 100.0 / 2.2 * 0.6427876, 1e-4);
-    EXPECT_NEAR(ZenithalHourlyRate({static_cast<int>(hr * 2.0), 2.0, 5.5, 2.2, 40.0}), 100.0, 2.0);
-}
-
 } // namespace
