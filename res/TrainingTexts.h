@@ -4,7 +4,7 @@
 // The options dialog's line under the rates: the zenithal hourly rate that an hour's count at the
 // shower's rate gives, at the chart's limiting magnitude and the radiant's altitude. printf
 // arguments: the ZHR, its statistical error, the limiting magnitude.
-inline constexpr char kZhrLineFormat[] = "一小時的計數相當於 ZHR %.0f ± %.0f（極限星等 %.1f）";
+inline constexpr char kZhrLineFormat[] = "相當於 ZHR %.0f ± %.0f（極限星等 %.1f）";
 // The same when a number it needs is not valid yet.
 inline constexpr char kZhrLineUnknown[] = "相當於 ZHR －";
 // Beside the seed field: the seed of the last realistic run (printf argument), to type in for

@@ -18,8 +18,8 @@ constexpr double kSampleAngle = 0.5 * kDegree;
 
 } // namespace
 
-CRealisticRun::CRealisticRun(std::uint64_t seed, const CTrainingOptions& options,
-                             CSkyPoint radiant, double limitMag)
+CRealisticRun::CRealisticRun(std::uint64_t seed, const CTrainingOptions& options, CSkyPoint radiant,
+                             double limitMag)
     : m_seed(seed), m_options(options), m_radiant(radiant), m_limitMag(limitMag),
       m_shower(seed, CRandomStream::Arrivals, options.m_hourlyRate),
       m_sporadic(seed, CRandomStream::SporadicArrivals, options.m_sporadicRate) {}
@@ -48,10 +48,9 @@ bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartFrame& 
                          CSkyMeteor* meteor) {
     CSeededRandom random(
         m_seed, sporadic ? CRandomStream::SporadicMeteor : CRandomStream::ShowerMeteor, index);
-    const CMeteorSource source =
-        sporadic ? DrawSporadicSource(m_options.m_sporadicIndex, random)
-                 : CMeteorSource{m_radiant, double(m_options.m_entrySpeed),
-                                 m_options.m_populationIndex};
+    const CMeteorSource source = sporadic ? DrawSporadicSource(m_options.m_sporadicIndex, random)
+                                          : CMeteorSource{m_radiant, double(m_options.m_entrySpeed),
+                                                          m_options.m_populationIndex};
     // Begin points are drawn over the cap that holds the whole client area (a pixel lies its
     // distance over the scale from the centre) and kept when they land on it.
     const double halfDiagonal =
@@ -71,14 +70,14 @@ CPoint ChartPoint(CSkyPoint p, const CChartFrame& frame) {
     const CRect& c = frame.m_client;
     const int x0 = (c.left + c.right) / 2;
     const int y0 = (c.top + c.bottom) / 2;
-    return RecordChartPoint(ProjectToChart(p.m_ra, p.m_dec, frame.m_centerRA, frame.m_centerDec,
-                                           frame.m_scale, x0, y0),
-                            x0, y0);
+    return RecordChartPoint(
+        ProjectToChart(p.m_ra, p.m_dec, frame.m_centerRA, frame.m_centerDec, frame.m_scale, x0, y0),
+        x0, y0);
 }
 
 CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
-    const int samples =
-        std::max(kFewestSamples, static_cast<int>(std::ceil(meteor.m_angularLength / kSampleAngle)));
+    const int samples = std::max(
+        kFewestSamples, static_cast<int>(std::ceil(meteor.m_angularLength / kSampleAngle)));
     CChartPath path;
     path.reserve(static_cast<std::size_t>(samples) + 1);
     for (int i = 0; i <= samples; ++i) {
@@ -90,8 +89,8 @@ CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
 }
 
 CMeteor RecordOf(const CSkyMeteor& meteor, const CChartPath& path, double scale, CTime time) {
-    const int speed = std::max(1, static_cast<int>(std::lround(meteor.m_angularSpeed * scale *
-                                                               kAnimationStepSeconds)));
+    const int speed = std::max(
+        1, static_cast<int>(std::lround(meteor.m_angularSpeed * scale * kAnimationStepSeconds)));
     const int magnitudeClass = std::clamp(static_cast<int>(std::lround(meteor.m_magnitude)), 1, 6);
     const CPoint first = path.front();
     const CPoint last = path.back();

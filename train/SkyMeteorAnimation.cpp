@@ -53,8 +53,8 @@ int AnimateSkyMeteor(CDC& dc, const CChartPath& path, double duration, CPen& pen
     DrawStreak(dc, path, tail, head);
 
     if (hasTrain) {
-        for (auto [trainPen, pause] : {std::pair{&train1, kTrainFirstPauseMs},
-                                       std::pair{&train2, kTrainSecondPauseMs}}) {
+        for (auto [trainPen, pause] :
+             {std::pair{&train1, kTrainFirstPauseMs}, std::pair{&train2, kTrainSecondPauseMs}}) {
             dc.SelectObject(trainPen);
             DrawStreak(dc, path, 0, last);
             platform::Sleep(pause);

@@ -18,8 +18,8 @@ constexpr double kHighestIndex = 4.0;
 
 } // namespace
 
-CTrainingDlg::CTrainingDlg(const CTrainingOptions& options, double limitMag,
-                           std::uint64_t lastSeed, QWidget* parent)
+CTrainingDlg::CTrainingDlg(const CTrainingOptions& options, double limitMag, std::uint64_t lastSeed,
+                           QWidget* parent)
     : CDialog(LoadDialogTemplate(IDD_TRAINING), parent), m_options(options), m_limitMag(limitMag),
       m_lastSeed(lastSeed) {}
 
@@ -72,6 +72,6 @@ void CTrainingDlg::UpdateZhrLine() {
     }
     // An hour's count at the set rate: N = rate in Teff = 1 h.
     const double zhr = ZenithalHourlyRate({rate, 1.0, m_limitMag, r, double(altitude)});
-    line->setText(QString::fromStdString(
-        FormatC(kZhrLineFormat, zhr, ZhrError(zhr, rate), m_limitMag)));
+    line->setText(
+        QString::fromStdString(FormatC(kZhrLineFormat, zhr, ZhrError(zhr, rate), m_limitMag)));
 }

@@ -5,8 +5,8 @@
 #include "train/RealisticModel.h"
 
 struct CTrainingOptions {
-    int m_realistic = 0;     // 1: the realistic sky; 0: the meteors as the classic model makes them
-    int m_hourlyRate = 60;   // the shower's meteors an hour, 6..600
+    int m_realistic = 0;   // 1: the realistic sky; 0: the meteors as the classic model makes them
+    int m_hourlyRate = 60; // the shower's meteors an hour, 6..600
     double m_populationIndex = kDefaultShowerIndex;
     int m_entrySpeed = 71;   // km/s; the Leonids', whose radiant is the view's first one
     int m_sporadicRate = 10; // sporadic meteors an hour, 0..60

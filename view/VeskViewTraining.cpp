@@ -37,8 +37,8 @@ void CVeskView::RealisticTick() {
                            &m_penMeteor4, &m_penMeteor5, &m_penMeteor6};
     for (const CSkyMeteor& meteor : m_realisticRun->Tick(frame)) {
         const CChartPath path = PathOnChart(meteor, frame);
-        auto record = std::make_unique<CMeteor>(
-            RecordOf(meteor, path, m_scale, CTime::GetCurrentTime()));
+        auto record =
+            std::make_unique<CMeteor>(RecordOf(meteor, path, m_scale, CTime::GetCurrentTime()));
         CPen& pen = *pens[record->m_magnitude - 1];
         m_pDocument->m_meteors.push_back(std::move(record));
         std::unique_ptr<CDC> dc = GetDC();

@@ -29,7 +29,8 @@ protected:
         // Every pause records what the window shows at that moment, and lets the clock run on by
         // m_secondsPerPause: a slow machine.
         platform::SetSleeper([this](unsigned) {
-            m_screens.push_back(qHash(QByteArrayView(Surface().constBits(), Surface().sizeInBytes())));
+            m_screens.push_back(
+                qHash(QByteArrayView(Surface().constBits(), Surface().sizeInBytes())));
             m_now += m_secondsPerPause;
         });
         SetMessageBoxHook([this](const QString& text, unsigned) {
@@ -170,9 +171,9 @@ TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
         IDOK);
     EXPECT_TRUE(Command(ID_TRAINING_OPTIONS));
     // 60 an hour, r 2.5 and LM 5.5 (x 2.5), the radiant 50° high (/ 0.766): ZHR 196 ± 25.
-    EXPECT_EQ(zhr, QString("一小時的計數相當於 ZHR 196 ± 25（極限星等 5.5）"));
+    EXPECT_EQ(zhr, QString("相當於 ZHR 196 ± 25（極限星等 5.5）"));
     // 100, r 2.0 (x 2), 30° (x 2): 400 ± 40.
-    EXPECT_EQ(typedZhr, QString("一小時的計數相當於 ZHR 400 ± 40（極限星等 5.5）"));
+    EXPECT_EQ(typedZhr, QString("相當於 ZHR 400 ± 40（極限星等 5.5）"));
     EXPECT_EQ(m_view->m_training.m_realistic, 1);
     EXPECT_EQ(m_view->m_training.m_hourlyRate, 100);
     EXPECT_EQ(m_view->m_training.m_populationIndex, 2.0);
@@ -181,9 +182,10 @@ TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
 
 TEST_F(CRealisticRunTest, BadOptionsAreRefusedAndCancelKeepsTheOptions) {
     m_view->m_training = CTrainingOptions{};
-    std::vector<std::pair<unsigned, const char*>> bad = {
-        {IDC_HOURLY_RATE, "601"}, {IDC_POPULATION_INDEX, "2,5"}, {IDC_POPULATION_INDEX, "9"},
-        {IDC_SEED, "1000000000"}};
+    std::vector<std::pair<unsigned, const char*>> bad = {{IDC_HOURLY_RATE, "601"},
+                                                         {IDC_POPULATION_INDEX, "2,5"},
+                                                         {IDC_POPULATION_INDEX, "9"},
+                                                         {IDC_SEED, "1000000000"}};
     for (const auto& [id, text] : bad) {
         m_messages.clear();
         const unsigned field = id;
