@@ -12,3 +12,17 @@ inline constexpr char kZhrLineUnknown[] = "相當於 ZHR －";
 inline constexpr char kLastSeedFormat[] = "上次：%llu";
 // Replay before any run was made.
 inline constexpr char kNothingToReplay[] = "還沒有可以重播的觀測";
+
+// Exam files. printf arguments: the file's name first, then what the message names.
+inline constexpr char kExamFileFilter[] = "vesk 考題 (*.vesk-exam);;所有檔案 (*)";
+inline constexpr char kExamFileSuffix[] = ".vesk-exam";
+inline constexpr char kExamFileOpenCaption[] = "開啟考題";
+inline constexpr char kExamFileSaveCaption[] = "匯出考題";
+inline constexpr char kExamFileUnreadable[] = "無法讀取考題檔 %s。";
+inline constexpr char kExamFileNotRegular[] = "%s 不是一般的檔案。";
+inline constexpr char kExamFileTooLarge[] = "考題檔 %s 太大，不是 vesk 的考題。";
+inline constexpr char kExamFileBadJson[] = "考題檔 %s 不是有效的 JSON：%s。";
+inline constexpr char kExamFileWrongKind[] = "%s 不是 vesk 的考題檔。";
+inline constexpr char kExamFileNewer[] = "考題檔 %s 是較新版本（%d）的格式，本程式讀不了。";
+inline constexpr char kExamFileBadField[] = "考題檔 %s 的「%s」缺少、不是數字或超出範圍。";
+inline constexpr char kExamFileWriteFailed[] = "無法寫入考題檔 %s：%s。";

@@ -13,7 +13,7 @@ enum class CRandomStream : std::uint64_t {
     ShowerMeteor = 2,     // the choices that make one shower meteor
     SporadicArrivals = 3, // the gaps between sporadic meteors
     SporadicMeteor = 4,   // the choices that make one sporadic meteor
-    ClassicTick = 5,      // the draws of one tick of the classic model
+    Exam = 5,             // the hidden radiant and rate of an exam
 };
 
 class CSeededRandom {

@@ -29,7 +29,7 @@ TEST(SeededRandom, BelowIsUniformAndUniformStaysInItsRange) {
     // A chi-square test with 9 degrees of freedom; 27.9 is its 99.9 % point.
     constexpr int kDraws = 100000;
     std::array<int, 10> counts{};
-    CSeededRandom random(1, CRandomStream::ClassicTick, 0);
+    CSeededRandom random(1, CRandomStream::Exam, 0);
     double sum = 0.0;
     for (int i = 0; i < kDraws; ++i) {
         ++counts[static_cast<std::size_t>(random.Below(10))];

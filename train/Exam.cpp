@@ -1,0 +1,55 @@
+#include "train/Exam.h"
+
+#include "settings/FamousShowers.h"
+#include "settings/ShowerPhysics.h"
+#include "train/RealisticModel.h"
+#include "train/SeededRandom.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLowestExamRate = 60.0;
+constexpr double kHighestExamRate = 600.0;
+constexpr int kSlowestRandomShower = 20;
+constexpr int kFastestRandomShower = 70;
+// The famous showers' radiants in the units of their list (hours, minutes, degrees), exactly.
+constexpr double kHourRadians = kPi / 12.0;
+constexpr double kMinuteRadians = kPi / 720.0;
+
+} // namespace
+
+CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadius) {
+    CSeededRandom random(seed, CRandomStream::Exam, 0);
+    CRunRecipe exam = view;
+    exam.m_seed = seed;
+    exam.m_exam = 1;
+    exam.m_options.m_realistic = 1;
+    if (random.Below(2) == 0) {
+        const auto row = static_cast<std::size_t>(random.Below(int(kFamousShowers.size())));
+        const CFamousShower& s = kFamousShowers[row];
+        exam.m_radiantRA = s.m_hours * kHourRadians + s.m_minutes * kMinuteRadians;
+        exam.m_radiantDec = (s.m_south ? -1.0 : 1.0) * s.m_degrees * kDegree;
+        exam.m_options.m_entrySpeed = kShowerPhysics[row].m_entrySpeed;
+        exam.m_options.m_populationIndex = kShowerPhysics[row].m_populationIndex;
+    } else {
+        const CSkyPoint p =
+            DrawInCap({view.m_centerRA, view.m_centerDec}, std::min(2.0 * fieldRadius, kPi), random);
+        exam.m_radiantRA = p.m_ra;
+        exam.m_radiantDec = p.m_dec;
+        exam.m_options.m_entrySpeed = kSlowestRandomShower +
+                                      random.Below(kFastestRandomShower - kSlowestRandomShower + 1);
+        exam.m_options.m_populationIndex = kDefaultShowerIndex;
+    }
+    const double rate = kLowestExamRate * std::pow(kHighestExamRate / kLowestExamRate,
+                                                   random.Uniform());
+    exam.m_options.m_hourlyRate = static_cast<int>(std::lround(rate));
+    return exam;
+}
+
+CExamResult ScoreExam(const CRunRecipe& exam, CSkyPoint radiantEstimate, double rateEstimate) {
+    const double truth = exam.m_options.m_hourlyRate;
+    const double error =
+        AngularDistance({exam.m_radiantRA, exam.m_radiantDec}, radiantEstimate) / kDegree;
+    return {error, (rateEstimate - truth) / truth * 100.0};
+}
