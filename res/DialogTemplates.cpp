@@ -129,14 +129,28 @@ DialogTemplate Training() {
             }};
 }
 
+// The trainee's estimate of an exam's rate, asked after the radiant was marked.
+DialogTemplate ExamRate() {
+    return {"考試：估計頻率",
+            160,
+            58,
+            9,
+            "新細明體",
+            {
+                {0, K::Label, "你估計每小時有多少顆流星？", 7, 9, 146, 8, 0},
+                {IDC_RATE_ESTIMATE, K::Edit, "", 7, 21, 40, 14, EDIT},
+                {0, K::Label, "顆／小時", 51, 24, 60, 8, 0},
+                {IDOK, K::DefPushButton, "確定", 50, 39, 50, 14, TAB},
+                {IDCANCEL, K::PushButton, "取消", 103, 39, 50, 14, TAB},
+            }};
+}
+
 } // namespace
 
 const DialogTemplate& LoadDialogTemplate(unsigned id) {
     static const std::map<unsigned, DialogTemplate> templates = {
-        {IDD_ABOUTBOX, AboutBox()},
-        {IDD_REPORT, Report()},
-        {IDD_SETTINGS, Settings()},
-        {IDD_TRAINING, Training()},
+        {IDD_ABOUTBOX, AboutBox()}, {IDD_REPORT, Report()},      {IDD_SETTINGS, Settings()},
+        {IDD_TRAINING, Training()}, {IDD_EXAM_RATE, ExamRate()},
     };
     return templates.at(id);
 }

@@ -22,6 +22,10 @@ constexpr MenuItemResource kViewItems[] = {
 constexpr MenuItemResource kTrainingItems[] = {
     {"訓練選項(&O)...", ID_TRAINING_OPTIONS},
     {"重播(&R)", ID_OBSERVE_REPLAY},
+    {nullptr, 0},
+    {"考試(&E)", ID_EXAM_START},
+    {"開啟考題(&P)...", ID_EXAM_OPEN},
+    {"匯出考題(&X)...", ID_EXAM_EXPORT},
 };
 
 constexpr MenuItemResource kHelpItems[] = {

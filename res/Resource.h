@@ -12,6 +12,7 @@ constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_REPORT = 134;
 constexpr unsigned IDD_SETTINGS = 135;
 constexpr unsigned IDD_TRAINING = 136;
+constexpr unsigned IDD_EXAM_RATE = 137;
 
 // Bitmaps.
 constexpr unsigned IDB_TOOLBAR = 128;
@@ -38,6 +39,9 @@ constexpr unsigned ID_SHOW_RADIANT = 32794;
 // The trainer's commands.
 constexpr unsigned ID_TRAINING_OPTIONS = 32800;
 constexpr unsigned ID_OBSERVE_REPLAY = 32801;
+constexpr unsigned ID_EXAM_START = 32802;
+constexpr unsigned ID_EXAM_OPEN = 32803;
+constexpr unsigned ID_EXAM_EXPORT = 32804;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;
@@ -94,6 +98,7 @@ constexpr unsigned IDC_RADIANT_ALTITUDE = 1047;
 constexpr unsigned IDC_SEED = 1048;
 constexpr unsigned IDC_ZHR = 1049;
 constexpr unsigned IDC_LAST_SEED = 1050;
+constexpr unsigned IDC_RATE_ESTIMATE = 1051;
 
 // Status bar panes.
 constexpr int PANE_CENTER = 1;

@@ -30,6 +30,9 @@ extern const StringResource kStringTable[] = {
     {ID_SHOW_CONLINES, "\n顯示星座連線"},
     {ID_SHOW_RADIANT, "\n顯示輻射中心"},
     {ID_TRAINING_OPTIONS, "寫實流星模型、ZHR 的條件與觀測的種子\n訓練選項"},
+    {ID_EXAM_START, "隱藏輻射點與頻率的觀測；結束後在星圖上點出輻射點並估計頻率\n考試"},
+    {ID_EXAM_OPEN, "開啟別人匯出的考題，以同樣的種子、輻射點與頻率觀測\n開啟考題"},
+    {ID_EXAM_EXPORT, "把上次觀測（或考試）存成考題檔，讓別人做同一份考題\n匯出考題"},
     {ID_OBSERVE_REPLAY, "以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現\n重播"},
 
     // Standard commands.

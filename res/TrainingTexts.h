@@ -26,3 +26,12 @@ inline constexpr char kExamFileWrongKind[] = "%s 不是 vesk 的考題檔。";
 inline constexpr char kExamFileNewer[] = "考題檔 %s 是較新版本（%d）的格式，本程式讀不了。";
 inline constexpr char kExamFileBadField[] = "考題檔 %s 的「%s」缺少、不是數字或超出範圍。";
 inline constexpr char kExamFileWriteFailed[] = "無法寫入考題檔 %s：%s。";
+
+// Exams. After the run: where to mark the radiant.
+inline constexpr char kExamMarkRadiant[] = "考試結束：請在星圖上點出你估計的輻射點。";
+// The result. printf arguments: the radiant error in degrees, the true radiant's right ascension
+// (hours, minutes) and declination (degrees), the estimated and the true rate an hour, the rate
+// error in per cent, the number of meteors shown, the seed.
+inline constexpr char kExamResultFormat[] = "輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）\n"
+                                            "每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%\n"
+                                            "這次考試出現了 %d 顆流星。種子 %llu";

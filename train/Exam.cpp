@@ -33,16 +33,16 @@ CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadi
         exam.m_options.m_entrySpeed = kShowerPhysics[row].m_entrySpeed;
         exam.m_options.m_populationIndex = kShowerPhysics[row].m_populationIndex;
     } else {
-        const CSkyPoint p =
-            DrawInCap({view.m_centerRA, view.m_centerDec}, std::min(2.0 * fieldRadius, kPi), random);
+        const CSkyPoint p = DrawInCap({view.m_centerRA, view.m_centerDec},
+                                      std::min(2.0 * fieldRadius, kPi), random);
         exam.m_radiantRA = p.m_ra;
         exam.m_radiantDec = p.m_dec;
-        exam.m_options.m_entrySpeed = kSlowestRandomShower +
-                                      random.Below(kFastestRandomShower - kSlowestRandomShower + 1);
+        exam.m_options.m_entrySpeed =
+            kSlowestRandomShower + random.Below(kFastestRandomShower - kSlowestRandomShower + 1);
         exam.m_options.m_populationIndex = kDefaultShowerIndex;
     }
-    const double rate = kLowestExamRate * std::pow(kHighestExamRate / kLowestExamRate,
-                                                   random.Uniform());
+    const double rate =
+        kLowestExamRate * std::pow(kHighestExamRate / kLowestExamRate, random.Uniform());
     exam.m_options.m_hourlyRate = static_cast<int>(std::lround(rate));
     return exam;
 }

@@ -33,20 +33,92 @@ struct CNumberField {
 const std::vector<CNumberField>& Fields() {
     // Right ascensions a few turns either way, as the view keeps them unreduced.
     static const std::vector<CNumberField> fields = {
-        {"view", "centerRA", -4 * kPi, 4 * kPi, false, [](CRunRecipe& r) -> double& { return r.m_centerRA; }, {}},
-        {"view", "centerDec", -kPi / 2, kPi / 2, false, [](CRunRecipe& r) -> double& { return r.m_centerDec; }, {}},
+        {"view",
+         "centerRA",
+         -4 * kPi,
+         4 * kPi,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_centerRA; },
+         {}},
+        {"view",
+         "centerDec",
+         -kPi / 2,
+         kPi / 2,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_centerDec; },
+         {}},
         {"view", "scale", 1.0, 1e7, false, [](CRunRecipe& r) -> double& { return r.m_scale; }, {}},
-        {"view", "limitMag", -2.0, 8.0, false, [](CRunRecipe& r) -> double& { return r.m_limitMag; }, {}},
-        {"radiant", "ra", -4 * kPi, 4 * kPi, false, [](CRunRecipe& r) -> double& { return r.m_radiantRA; }, {}},
-        {"radiant", "dec", -kPi / 2, kPi / 2, false, [](CRunRecipe& r) -> double& { return r.m_radiantDec; }, {}},
+        {"view",
+         "limitMag",
+         -2.0,
+         8.0,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_limitMag; },
+         {}},
+        {"radiant",
+         "ra",
+         -4 * kPi,
+         4 * kPi,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_radiantRA; },
+         {}},
+        {"radiant",
+         "dec",
+         -kPi / 2,
+         kPi / 2,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_radiantDec; },
+         {}},
         {nullptr, "exam", 0, 1, true, {}, [](CRunRecipe& r) -> int& { return r.m_exam; }},
-        {"options", "realistic", 0, 1, true, {}, [](CRunRecipe& r) -> int& { return r.m_options.m_realistic; }},
-        {"options", "hourlyRate", 6, 600, true, {}, [](CRunRecipe& r) -> int& { return r.m_options.m_hourlyRate; }},
-        {"options", "populationIndex", 1.5, 4.0, false, [](CRunRecipe& r) -> double& { return r.m_options.m_populationIndex; }, {}},
-        {"options", "entrySpeed", 11, 72, true, {}, [](CRunRecipe& r) -> int& { return r.m_options.m_entrySpeed; }},
-        {"options", "sporadicRate", 0, 60, true, {}, [](CRunRecipe& r) -> int& { return r.m_options.m_sporadicRate; }},
-        {"options", "sporadicIndex", 1.5, 4.0, false, [](CRunRecipe& r) -> double& { return r.m_options.m_sporadicIndex; }, {}},
-        {"options", "radiantAltitude", 1, 90, true, {}, [](CRunRecipe& r) -> int& { return r.m_options.m_radiantAltitude; }},
+        {"options",
+         "realistic",
+         0,
+         1,
+         true,
+         {},
+         [](CRunRecipe& r) -> int& { return r.m_options.m_realistic; }},
+        {"options",
+         "hourlyRate",
+         6,
+         600,
+         true,
+         {},
+         [](CRunRecipe& r) -> int& { return r.m_options.m_hourlyRate; }},
+        {"options",
+         "populationIndex",
+         1.5,
+         4.0,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_options.m_populationIndex; },
+         {}},
+        {"options",
+         "entrySpeed",
+         11,
+         72,
+         true,
+         {},
+         [](CRunRecipe& r) -> int& { return r.m_options.m_entrySpeed; }},
+        {"options",
+         "sporadicRate",
+         0,
+         60,
+         true,
+         {},
+         [](CRunRecipe& r) -> int& { return r.m_options.m_sporadicRate; }},
+        {"options",
+         "sporadicIndex",
+         1.5,
+         4.0,
+         false,
+         [](CRunRecipe& r) -> double& { return r.m_options.m_sporadicIndex; },
+         {}},
+        {"options",
+         "radiantAltitude",
+         1,
+         90,
+         true,
+         {},
+         [](CRunRecipe& r) -> int& { return r.m_options.m_radiantAltitude; }},
     };
     return fields;
 }
@@ -94,9 +166,9 @@ CExamFileResult ReadExamFile(const QString& path) {
         version.toDouble() < 1)
         return Refused(Message(kExamFileBadField, name, "version"));
     if (version.toDouble() > kExamFileVersion) {
-        return Refused(QString::fromStdString(FormatC(
-            kExamFileNewer, name.toUtf8().constData(), static_cast<int>(
-                                                          std::min(version.toDouble(), 1e9)))));
+        return Refused(
+            QString::fromStdString(FormatC(kExamFileNewer, name.toUtf8().constData(),
+                                           static_cast<int>(std::min(version.toDouble(), 1e9)))));
     }
 
     CExamFileResult result;
@@ -107,8 +179,8 @@ CExamFileResult ReadExamFile(const QString& path) {
         return Refused(Message(kExamFileBadField, name, "seed"));
     result.m_recipe.m_seed = static_cast<std::uint64_t>(seedValue);
     for (const CNumberField& f : Fields()) {
-        const QJsonValue v = f.m_group ? top.value(f.m_group).toObject().value(f.m_name)
-                                       : top.value(f.m_name);
+        const QJsonValue v =
+            f.m_group ? top.value(f.m_group).toObject().value(f.m_name) : top.value(f.m_name);
         const double x = v.toDouble(std::nan(""));
         const QString field =
             f.m_group ? QString("%1.%2").arg(f.m_group, f.m_name) : QString(f.m_name);

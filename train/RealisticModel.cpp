@@ -45,20 +45,8 @@ double TrainProbability(double magnitude, double entrySpeed) {
 CSkyPoint DrawInCap(CSkyPoint centre, double radius, CSeededRandom& random) {
     // Uniform in area: the cosine of the distance is uniform between cos(radius) and 1.
     const double cosRho = 1.0 - random.Uniform() * (1.0 - std::cos(radius));
-    const double sinRho = std::sqrt(std::max(0.0, 1.0 - cosRho * cosRho));
     const double bearing = random.Range(0.0, 2.0 * kPi);
-    // The centre and the unit vectors towards the north and the east there.
-    const CSkyVector c = ToVector(centre);
-    const double sa = std::sin(centre.m_ra), ca = std::cos(centre.m_ra);
-    const double sd = std::sin(centre.m_dec), cd = std::cos(centre.m_dec);
-    const CSkyVector north = {-sd * ca, -sd * sa, cd};
-    const CSkyVector east = {-sa, ca, 0.0};
-    const double n = std::cos(bearing) * sinRho;
-    const double e = std::sin(bearing) * sinRho;
-    CSkyVector p;
-    for (int i = 0; i < 3; ++i)
-        p[i] = c[i] * cosRho + north[i] * n + east[i] * e;
-    return ToSkyPoint(p);
+    return Offset(centre, std::acos(std::clamp(cosRho, -1.0, 1.0)), bearing);
 }
 
 CMeteorSource DrawSporadicSource(double r, CSeededRandom& random) {

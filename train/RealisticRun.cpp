@@ -75,6 +75,17 @@ CPoint ChartPoint(CSkyPoint p, const CChartFrame& frame) {
         x0, y0);
 }
 
+CSkyPoint SkyPointAt(CPoint point, const CChartFrame& frame) {
+    const CRect& c = frame.m_client;
+    // East lies to the left of the centre's point and north above it; a pixel lies its distance
+    // over the scale from the centre.
+    const double east = (c.left + c.right) / 2 - point.x;
+    const double north = (c.top + c.bottom) / 2 - point.y;
+    const double rho = std::hypot(east, north) / frame.m_scale;
+    return Offset({frame.m_centerRA, frame.m_centerDec}, std::min(rho, kPi),
+                  std::atan2(east, north));
+}
+
 CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
     const int samples = std::max(
         kFewestSamples, static_cast<int>(std::ceil(meteor.m_angularLength / kSampleAngle)));

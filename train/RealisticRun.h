@@ -58,6 +58,8 @@ private:
 // The screen point of a sky position on the chart (the records' rule: the middle of the client
 // area for the centre, the left edge for the far side).
 CPoint ChartPoint(CSkyPoint p, const CChartFrame& frame);
+// The sky position whose chart point is `point`: the inverse of ChartPoint inside the chart.
+CSkyPoint SkyPointAt(CPoint point, const CChartFrame& frame);
 // The path of `meteor` on the chart.
 CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame);
 

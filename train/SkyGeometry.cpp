@@ -59,3 +59,21 @@ CSkyPoint AlongGreatCircle(CSkyPoint origin, CSkyPoint from, double angle) {
     const double st = std::sin(theta);
     return ToSkyPoint({ct * o[0] + st * u[0], ct * o[1] + st * u[1], ct * o[2] + st * u[2]});
 }
+
+CSkyPoint Offset(CSkyPoint centre, double rho, double bearing) {
+    // The centre and the unit vectors towards the north and the east there.
+    const CSkyVector c = ToVector(centre);
+    const double sa = std::sin(centre.m_ra), ca = std::cos(centre.m_ra);
+    const double sd = std::sin(centre.m_dec), cd = std::cos(centre.m_dec);
+    const CSkyVector north = {-sd * ca, -sd * sa, cd};
+    const CSkyVector east = {-sa, ca, 0.0};
+    const double n = std::cos(bearing) * std::sin(rho);
+    const double e = std::sin(bearing) * std::sin(rho);
+    const double r = std::cos(rho);
+    CSkyVector p;
+    for (int i = 0; i < 3; ++i)
+        p[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i)] * r +
+                                         north[static_cast<std::size_t>(i)] * n +
+                                         east[static_cast<std::size_t>(i)] * e;
+    return ToSkyPoint(p);
+}

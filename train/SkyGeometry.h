@@ -23,3 +23,6 @@ double AngularDistance(CSkyPoint a, CSkyPoint b);
 // moving away from `origin`. When `from` lies on `origin` itself (or opposite it), that circle is
 // undefined and the one towards the north (towards +ra at a pole) is taken.
 CSkyPoint AlongGreatCircle(CSkyPoint origin, CSkyPoint from, double angle);
+// The position `rho` radians from `centre` in the direction `bearing` (0 towards the north,
+// pi / 2 towards the east).
+CSkyPoint Offset(CSkyPoint centre, double rho, double bearing);

@@ -95,6 +95,9 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
     {ID_TRAINING_OPTIONS, &CVeskView::OnTrainingOptions, &CVeskView::OnUpdateNotObserving},
     {ID_OBSERVE_REPLAY, &CVeskView::OnObserveReplay, &CVeskView::OnUpdateObserveReplay},
+    {ID_EXAM_START, &CVeskView::OnExamStart, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_OPEN, &CVeskView::OnExamOpen, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_EXPORT, &CVeskView::OnExamExport, &CVeskView::OnUpdateExamExport},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
@@ -366,6 +369,8 @@ void CVeskView::OnShowConLines() {
 }
 
 void CVeskView::OnShowRadiant() {
+    if (ExamUnderWay())
+        return;
     m_showRadiant = Toggled(m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
@@ -424,4 +429,6 @@ void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
     ui->SetRadio(m_showRadiant != 0);
+    if (ExamUnderWay())
+        ui->Enable(false);
 }

@@ -80,6 +80,14 @@ public:
     // The last realistic run once more: its view, options and seed restored, then started.
     void OnObserveReplay();
     void OnUpdateObserveReplay(CCmdUI* ui);
+    // Exams: a realistic run with a hidden radiant and rate drawn from a new seed (or the fixed
+    // one of the options); afterwards a click on the chart marks the trainee's radiant and a
+    // dialog asks their rate, and the result is shown.
+    void OnExamStart();
+    // Opens an exam file and runs it; exports the last run as one.
+    void OnExamOpen();
+    void OnExamExport();
+    void OnUpdateExamExport(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
@@ -136,11 +144,15 @@ public:
     // The trainer's options of the next runs, and the recipe of the last realistic run.
     CTrainingOptions m_training;
     CRunRecipe m_lastRun;
+    // 1 after an exam has ended, until the trainee has marked the radiant.
+    int m_examAnswerDue = 0;
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
 
 protected:
+    // A left click marks the radiant of an exam whose answer is due; otherwise it does nothing.
+    void mousePressEvent(QMouseEvent* event) override;
     // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
 
@@ -171,6 +183,15 @@ private:
     // A realistic run: started from recipe (its seed set), its tick brings and animates what
     // came by then.
     void StartRealisticRun(const CRunRecipe& recipe);
+    // Puts the view back as recipe had it (the radiant too, unless it is an exam's hidden one),
+    // redrawing the chart when anything changed, and starts the run.
+    void RunAgain(const CRunRecipe& recipe);
+    // The recipe of a run started now with seed in the view as it is.
+    CRunRecipe RecipeHere(std::uint64_t seed) const;
+    // True while an exam runs or its answer is due: the radiant marker stays hidden.
+    bool ExamUnderWay() const;
+    // The trainee's answer to the exam just ended: the radiant at point, then the rate.
+    void AnswerExam(CPoint point);
     void RealisticTick();
     // Fills in the entry speed and population index of a famous shower when the radiant just
     // set is one of theirs.

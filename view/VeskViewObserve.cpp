@@ -3,7 +3,9 @@
 #include "observe/MeteorSpawn.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
+#include "platform/ui/MessageBox.h"
 #include "res/Resource.h"
+#include "res/TrainingTexts.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
 #include "train/RealisticRun.h"
@@ -17,15 +19,8 @@ constexpr unsigned kObserveTickMs = 100;
 
 void CVeskView::OnObserveStart() {
     if (m_training.m_realistic) {
-        CRunRecipe recipe{m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed(),
-                          m_training,
-                          m_centerRA,
-                          m_centerDec,
-                          m_scale,
-                          m_limitMag,
-                          m_radiantRA,
-                          m_radiantDec};
-        StartRealisticRun(recipe);
+        StartRealisticRun(
+            RecipeHere(m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed()));
         return;
     }
     SetTimer(kObserveTimer, kObserveTickMs);
@@ -37,10 +32,18 @@ void CVeskView::OnObserveStart() {
 void CVeskView::OnObserveEnd() {
     KillTimer(kObserveTimer);
     m_observing = 0;
+    if (m_realisticRun && m_lastRun.m_exam) {
+        m_examAnswerDue = 1;
+        AfxMessageBox(QString::fromUtf8(kExamMarkRadiant), MB_ICONINFORMATION);
+    }
     m_realisticRun.reset();
 }
 
 void CVeskView::StartRealisticRun(const CRunRecipe& recipe) {
+    // An exam shows no radiant marker: the one on the chart is not the exam's, and would mislead.
+    m_examAnswerDue = 0;
+    if (recipe.m_exam && m_showRadiant)
+        OnShowRadiant();
     m_lastRun = recipe;
     m_realisticRun = std::make_unique<CRealisticRun>(
         recipe.m_seed, recipe.m_options, CSkyPoint{recipe.m_radiantRA, recipe.m_radiantDec},

@@ -52,21 +52,41 @@ void CVeskView::OnObserveReplay() {
         AfxMessageBox(QString::fromUtf8(kNothingToReplay), MB_ICONEXCLAMATION);
         return;
     }
-    const CRunRecipe& r = m_lastRun;
-    const bool sameView = r.m_centerRA == m_centerRA && r.m_centerDec == m_centerDec &&
-                          r.m_scale == m_scale && r.m_limitMag == m_limitMag &&
-                          r.m_radiantRA == m_radiantRA && r.m_radiantDec == m_radiantDec;
-    if (!sameView) {
-        m_centerRA = r.m_centerRA;
-        m_centerDec = r.m_centerDec;
-        m_scale = r.m_scale;
-        m_limitMag = r.m_limitMag;
-        m_radiantRA = r.m_radiantRA;
-        m_radiantDec = r.m_radiantDec;
+    RunAgain(m_lastRun);
+}
+
+CRunRecipe CVeskView::RecipeHere(std::uint64_t seed) const {
+    CRunRecipe recipe;
+    recipe.m_seed = seed;
+    recipe.m_options = m_training;
+    recipe.m_centerRA = m_centerRA;
+    recipe.m_centerDec = m_centerDec;
+    recipe.m_scale = m_scale;
+    recipe.m_limitMag = m_limitMag;
+    recipe.m_radiantRA = m_radiantRA;
+    recipe.m_radiantDec = m_radiantDec;
+    return recipe;
+}
+
+void CVeskView::RunAgain(const CRunRecipe& recipe) {
+    const CRunRecipe here = RecipeHere(recipe.m_seed);
+    const bool sameRadiant = recipe.m_exam || (recipe.m_radiantRA == here.m_radiantRA &&
+                                               recipe.m_radiantDec == here.m_radiantDec);
+    if (!sameRadiant || recipe.m_centerRA != here.m_centerRA ||
+        recipe.m_centerDec != here.m_centerDec || recipe.m_scale != here.m_scale ||
+        recipe.m_limitMag != here.m_limitMag) {
+        m_centerRA = recipe.m_centerRA;
+        m_centerDec = recipe.m_centerDec;
+        m_scale = recipe.m_scale;
+        m_limitMag = recipe.m_limitMag;
+        if (!recipe.m_exam) {
+            m_radiantRA = recipe.m_radiantRA;
+            m_radiantDec = recipe.m_radiantDec;
+        }
         RedrawWindow();
         WriteStatusPanes();
     }
-    StartRealisticRun(m_lastRun);
+    StartRealisticRun(recipe);
 }
 
 void CVeskView::OnUpdateObserveReplay(CCmdUI* ui) {

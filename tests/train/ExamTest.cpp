@@ -1,5 +1,5 @@
-#include "settings/FamousShowers.h"
 #include "train/Exam.h"
+#include "settings/FamousShowers.h"
 #include "train/ExamFile.h"
 
 #include <QDir>
@@ -132,7 +132,8 @@ TEST_F(ExamFileTest, HostileFilesAreRefusedWithAMessageNamingFileAndField) {
         {"seed0", with("\"seed\": 5", "\"seed\": 0"), "「seed」"},
         {"seedbig", with("\"seed\": 5", "\"seed\": 1e300"), "「seed」"},
         {"seedfrac", with("\"seed\": 5", "\"seed\": 5.5"), "「seed」"},
-        {"rate", with("\"sporadicRate\": 10", "\"sporadicRate\": 6000"), "「options.sporadicRate」"},
+        {"rate", with("\"sporadicRate\": 10", "\"sporadicRate\": 6000"),
+         "「options.sporadicRate」"},
         {"missing", with("\"scale\"", "\"scales\""), "「view.scale」"},
         {"text", with("\"limitMag\": 4.5", "\"limitMag\": \"4.5\""), "「view.limitMag」"},
         {"dec", with("\"dec\": ", "\"dec\": 9"), "「radiant.dec」"},
@@ -148,7 +149,8 @@ TEST_F(ExamFileTest, HostileFilesAreRefusedWithAMessageNamingFileAndField) {
     }
     EXPECT_TRUE(ReadExamFile(good).m_ok); // the file the cases came from is fine
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.vesk-exam"));
-    EXPECT_TRUE(ReadExamFile(m_dir.filePath("folder.vesk-exam")).m_error.contains("不是一般的檔案"));
+    EXPECT_TRUE(
+        ReadExamFile(m_dir.filePath("folder.vesk-exam")).m_error.contains("不是一般的檔案"));
     EXPECT_TRUE(ReadExamFile(m_dir.filePath("none")).m_error.contains("無法讀取"));
 }
 

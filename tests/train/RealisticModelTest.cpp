@@ -166,3 +166,24 @@ TEST(RealisticModel, EveryFamousShowerHasItsFigures) {
 }
 
 } // namespace
+
+#include "train/RealisticRun.h"
+
+namespace {
+
+TEST(ChartInverse, AClickedPixelMapsBackToItselfOverTheChart) {
+    const CChartFrame frame{2.2, 0.9, 446.2, CRect(0, 0, 800, 600)};
+    for (int y = 0; y < 600; y += 37) {
+        for (int x = 0; x < 800; x += 41) {
+            const CPoint back = ChartPoint(SkyPointAt(CPoint(x, y), frame), frame);
+            EXPECT_LE(std::abs(back.x - x), 1) << x << "," << y;
+            EXPECT_LE(std::abs(back.y - y), 1) << x << "," << y;
+        }
+    }
+    // The middle of the client area is the view centre; a pixel above it lies north.
+    const CSkyPoint centre = SkyPointAt(CPoint(400, 300), frame);
+    EXPECT_NEAR(AngularDistance(centre, {2.2, 0.9}), 0.0, 1e-12);
+    EXPECT_NEAR(SkyPointAt(CPoint(400, 300 - 100), frame).m_dec, 0.9 + 100 / 446.2, 1e-12);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// Exams through the chart view: started from a seed or opened from a file, answered on the chart
+// once the run has ended, exported for another trainee.
+#include "platform/core/CFormat.h"
+#include "platform/ui/CommandUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "res/Resource.h"
+#include "res/TrainingTexts.h"
+#include "sky/Units.h"
+#include "sky/VeskDoc.h"
+#include "train/Exam.h"
+#include "train/ExamFile.h"
+#include "train/ExamRateDlg.h"
+#include "train/RealisticRun.h"
+#include "view/VeskView.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+bool CVeskView::ExamUnderWay() const {
+    return m_examAnswerDue != 0 || (m_realisticRun && m_lastRun.m_exam);
+}
+
+void CVeskView::OnExamStart() {
+    GetClientRect(&m_clientRect);
+    const std::uint64_t seed =
+        m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed();
+    // The field's radius, radians: half the client height at the chart's scale.
+    const double fieldRadius = m_clientRect.Height() / 2.0 / m_scale;
+    StartRealisticRun(DrawExam(seed, RecipeHere(seed), fieldRadius));
+}
+
+void CVeskView::OnExamOpen() {
+    const QString path =
+        PromptForFileName(this, FileDialogMode::Open, QString::fromUtf8(kExamFileOpenCaption), {},
+                          QString::fromUtf8(kExamFileFilter));
+    if (path.isEmpty())
+        return;
+    const CExamFileResult read = ReadExamFile(path);
+    if (!read.m_ok) {
+        AfxMessageBox(read.m_error, MB_ICONEXCLAMATION);
+        return;
+    }
+    RunAgain(read.m_recipe);
+}
+
+void CVeskView::OnExamExport() {
+    const QString path = PromptForFileName(
+        this, FileDialogMode::Save, QString::fromUtf8(kExamFileSaveCaption),
+        QString("%1%2").arg(m_lastRun.m_seed).arg(QString::fromUtf8(kExamFileSuffix)),
+        QString::fromUtf8(kExamFileFilter));
+    if (path.isEmpty())
+        return;
+    const QString error = WriteExamFile(path, m_lastRun);
+    if (!error.isEmpty())
+        AfxMessageBox(error, MB_ICONEXCLAMATION);
+}
+
+void CVeskView::OnUpdateExamExport(CCmdUI* ui) {
+    ui->Enable(m_observing == 0 && m_lastRun.m_seed != 0);
+}
+
+void CVeskView::mousePressEvent(QMouseEvent* event) {
+    if (m_examAnswerDue && event->button() == Qt::LeftButton) {
+        AnswerExam(CPoint(static_cast<int>(event->position().x()),
+                          static_cast<int>(event->position().y())));
+        return;
+    }
+    CView::mousePressEvent(event);
+}
+
+void CVeskView::AnswerExam(CPoint point) {
+    CExamRateDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return; // the answer stays due: the next click marks the radiant again
+    m_examAnswerDue = 0;
+    GetClientRect(&m_clientRect);
+    const CSkyPoint estimate =
+        SkyPointAt(point, {m_centerRA, m_centerDec, m_scale, m_clientRect});
+    const CExamResult result = ScoreExam(m_lastRun, estimate, dlg.m_rateEstimate);
+    // The true radiant in the units the settings show: hours and minutes, whole degrees.
+    double ra = std::fmod(m_lastRun.m_radiantRA, 2.0 * kPi);
+    if (ra < 0.0)
+        ra += 2.0 * kPi;
+    const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
+    AfxMessageBox(
+        QString::fromStdString(FormatC(
+            kExamResultFormat, result.m_radiantError, minutes / 60, minutes % 60,
+            m_lastRun.m_radiantDec / kDegree, dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
+            result.m_rateError, static_cast<int>(m_pDocument->m_meteors.size()),
+            static_cast<unsigned long long>(m_lastRun.m_seed))),
+        MB_ICONINFORMATION);
+}
