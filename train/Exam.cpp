@@ -28,15 +28,15 @@ CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadi
     if (random.Below(2) == 0) {
         const auto row = static_cast<std::size_t>(random.Below(int(kFamousShowers.size())));
         const CFamousShower& s = kFamousShowers[row];
-        exam.m_radiantRA = s.m_hours * kHourRadians + s.m_minutes * kMinuteRadians;
-        exam.m_radiantDec = (s.m_south ? -1.0 : 1.0) * s.m_degrees * kDegree;
+        exam.m_view.m_radiantRA = s.m_hours * kHourRadians + s.m_minutes * kMinuteRadians;
+        exam.m_view.m_radiantDec = (s.m_south ? -1.0 : 1.0) * s.m_degrees * kDegree;
         exam.m_options.m_entrySpeed = kShowerPhysics[row].m_entrySpeed;
         exam.m_options.m_populationIndex = kShowerPhysics[row].m_populationIndex;
     } else {
-        const CSkyPoint p = DrawInCap({view.m_centerRA, view.m_centerDec},
-                                      std::min(2.0 * fieldRadius, kPi), random);
-        exam.m_radiantRA = p.m_ra;
-        exam.m_radiantDec = p.m_dec;
+        const CSkyPosition p = DrawInCap({view.m_view.m_centerRA, view.m_view.m_centerDec},
+                                         std::min(2.0 * fieldRadius, kPi), random);
+        exam.m_view.m_radiantRA = p.m_ra;
+        exam.m_view.m_radiantDec = p.m_dec;
         exam.m_options.m_entrySpeed =
             kSlowestRandomShower + random.Below(kFastestRandomShower - kSlowestRandomShower + 1);
         exam.m_options.m_populationIndex = kDefaultShowerIndex;
@@ -47,9 +47,10 @@ CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadi
     return exam;
 }
 
-CExamResult ScoreExam(const CRunRecipe& exam, CSkyPoint radiantEstimate, double rateEstimate) {
+CExamResult ScoreExam(const CRunRecipe& exam, CSkyPosition radiantEstimate, double rateEstimate) {
     const double truth = exam.m_options.m_hourlyRate;
     const double error =
-        AngularDistance({exam.m_radiantRA, exam.m_radiantDec}, radiantEstimate) / kDegree;
+        AngularDistance({exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}, radiantEstimate) /
+        kDegree;
     return {error, (rateEstimate - truth) / truth * 100.0};
 }

@@ -19,4 +19,4 @@ struct CExamResult {
     double m_radiantError; // degrees on the sky between the estimate and the truth
     double m_rateError;    // per cent of the true rate: (estimate - truth) / truth x 100
 };
-CExamResult ScoreExam(const CRunRecipe& exam, CSkyPoint radiantEstimate, double rateEstimate);
+CExamResult ScoreExam(const CRunRecipe& exam, CSkyPosition radiantEstimate, double rateEstimate);

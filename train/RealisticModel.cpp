@@ -42,7 +42,7 @@ double TrainProbability(double magnitude, double entrySpeed) {
     return std::min(kMostLikelyTrain, kTrainAtZero * std::pow(2.0, -magnitude) * speedFactor);
 }
 
-CSkyPoint DrawInCap(CSkyPoint centre, double radius, CSeededRandom& random) {
+CSkyPosition DrawInCap(CSkyPosition centre, double radius, CSeededRandom& random) {
     // Uniform in area: the cosine of the distance is uniform between cos(radius) and 1.
     const double cosRho = 1.0 - random.Uniform() * (1.0 - std::cos(radius));
     const double bearing = random.Range(0.0, 2.0 * kPi);
@@ -56,8 +56,8 @@ CMeteorSource DrawSporadicSource(double r, CSeededRandom& random) {
     return {{ra, std::asin(z)}, speed, r};
 }
 
-CSkyMeteor DrawMeteor(const CMeteorSource& source, CSkyPoint begin, double limitMag, bool sporadic,
-                      CSeededRandom& random) {
+CSkyMeteor DrawMeteor(const CMeteorSource& source, CSkyPosition begin, double limitMag,
+                      bool sporadic, CSeededRandom& random) {
     CSkyMeteor m{};
     m.m_radiant = source.m_radiant;
     m.m_begin = begin;

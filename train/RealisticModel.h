@@ -18,7 +18,7 @@
 
 // What the model needs to know of a meteor's source.
 struct CMeteorSource {
-    CSkyPoint m_radiant;
+    CSkyPosition m_radiant;
     double m_entrySpeed;      // km/s, outside the atmosphere
     double m_populationIndex; // r
 };
@@ -34,9 +34,9 @@ inline constexpr double kDefaultSporadicIndex = 3.0;
 
 // One meteor on the sky.
 struct CSkyMeteor {
-    CSkyPoint m_begin;
-    CSkyPoint m_end;          // on the great circle from the radiant through m_begin, further out
-    CSkyPoint m_radiant;      // of its own source (a random one for a sporadic meteor)
+    CSkyPosition m_begin;
+    CSkyPosition m_end;       // on the great circle from the radiant through m_begin, further out
+    CSkyPosition m_radiant;   // of its own source (a random one for a sporadic meteor)
     double m_magnitude;       // apparent visual magnitude, kBrightestMagnitude..limiting magnitude
     double m_radiantDistance; // D at the begin point, radians
     double m_angularSpeed;    // radians per second
@@ -54,10 +54,10 @@ double AngularSpeed(double entrySpeed, double radiantDistance);
 // The chance that a meteor leaves a train: higher for brighter and for faster meteors.
 double TrainProbability(double magnitude, double entrySpeed);
 // A position drawn uniformly over the cap of angular radius `radius` about `centre`.
-CSkyPoint DrawInCap(CSkyPoint centre, double radius, CSeededRandom& random);
+CSkyPosition DrawInCap(CSkyPosition centre, double radius, CSeededRandom& random);
 // A sporadic meteor's own source: a direction uniform over the sky, a speed between those of
 // slow and fast showers, and the sporadic population index r.
 CMeteorSource DrawSporadicSource(double r, CSeededRandom& random);
 // The meteor of `source` that begins at `begin`, with the rest of its choices from `random`.
-CSkyMeteor DrawMeteor(const CMeteorSource& source, CSkyPoint begin, double limitMag, bool sporadic,
-                      CSeededRandom& random);
+CSkyMeteor DrawMeteor(const CMeteorSource& source, CSkyPosition begin, double limitMag,
+                      bool sporadic, CSeededRandom& random);

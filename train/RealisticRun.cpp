@@ -1,7 +1,9 @@
 #include "train/RealisticRun.h"
 
-#include "sky/Meteor.h"
+#include "observe/ObservationRun.h"
+#include "platform/ui/View.h"
 #include "sky/Projection.h"
+#include "train/SkyMeteorAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +20,12 @@ constexpr double kSampleAngle = 0.5 * kDegree;
 
 } // namespace
 
-CRealisticRun::CRealisticRun(std::uint64_t seed, const CTrainingOptions& options, CSkyPoint radiant,
-                             double limitMag)
-    : m_seed(seed), m_options(options), m_radiant(radiant), m_limitMag(limitMag),
-      m_shower(seed, CRandomStream::Arrivals, options.m_hourlyRate),
-      m_sporadic(seed, CRandomStream::SporadicArrivals, options.m_sporadicRate) {}
+CRealisticRun::CRealisticRun(const CRunRecipe& recipe)
+    : m_recipe(recipe),
+      m_shower(recipe.m_seed, CRandomStream::Arrivals, recipe.m_options.m_hourlyRate),
+      m_sporadic(recipe.m_seed, CRandomStream::SporadicArrivals, recipe.m_options.m_sporadicRate) {}
 
-std::vector<CSkyMeteor> CRealisticRun::Tick(const CChartFrame& frame) {
+std::vector<CSkyMeteor> CRealisticRun::Tick(const CChartView& view, const CRect& client) {
     ++m_ticks;
     const double now = m_ticks * kTickSeconds;
     std::vector<CSkyMeteor> due;
@@ -38,55 +39,61 @@ std::vector<CSkyMeteor> CRealisticRun::Tick(const CChartFrame& frame) {
             sporadic && (!shower || m_sporadic.NextTime() < m_shower.NextTime());
         const std::uint64_t index = takeSporadic ? m_sporadic.TakeNext() : m_shower.TakeNext();
         CSkyMeteor meteor;
-        if (Draw(takeSporadic, index, frame, &meteor))
+        if (Draw(takeSporadic, index, view, client, &meteor))
             due.push_back(meteor);
     }
     return due;
 }
 
-bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartFrame& frame,
-                         CSkyMeteor* meteor) {
-    CSeededRandom random(
-        m_seed, sporadic ? CRandomStream::SporadicMeteor : CRandomStream::ShowerMeteor, index);
-    const CMeteorSource source = sporadic ? DrawSporadicSource(m_options.m_sporadicIndex, random)
-                                          : CMeteorSource{m_radiant, double(m_options.m_entrySpeed),
-                                                          m_options.m_populationIndex};
+void CRealisticRun::Tick(CObservationRun& run, CView& window, const CChartView& view,
+                         const CRect& client) {
+    if (client.IsRectEmpty())
+        return;
+    for (const CSkyMeteor& meteor : Tick(view, client)) {
+        const CChartPath path = PathOnChart(meteor, view, client);
+        auto record = std::make_unique<CMeteor>(
+            RecordOf(meteor, path, view.m_scale, CTime::GetCurrentTime()));
+        CPen& pen = *run.Pens().m_meteor[record->m_magnitude - kBrightestClass];
+        run.Append(std::move(record));
+        std::unique_ptr<CDC> dc = window.GetDC();
+        AnimateSkyMeteor(*dc, path, meteor.m_duration, pen, meteor.m_hasTrain,
+                         run.Pens().m_penTrain1, run.Pens().m_penTrain2);
+    }
+}
+
+bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartView& view,
+                         const CRect& client, CSkyMeteor* meteor) {
+    const CTrainingOptions& options = m_recipe.m_options;
+    CSeededRandom random(m_recipe.m_seed,
+                         sporadic ? CRandomStream::SporadicMeteor : CRandomStream::ShowerMeteor,
+                         index);
+    const CMeteorSource source =
+        sporadic ? DrawSporadicSource(options.m_sporadicIndex, random)
+                 : CMeteorSource{{m_recipe.m_view.m_radiantRA, m_recipe.m_view.m_radiantDec},
+                                 double(options.m_entrySpeed),
+                                 options.m_populationIndex};
     // Begin points are drawn over the cap that holds the whole client area (a pixel lies its
     // distance over the scale from the centre) and kept when they land on it.
-    const double halfDiagonal =
-        std::hypot(frame.m_client.Width(), frame.m_client.Height()) / 2.0 / frame.m_scale;
-    const CSkyPoint centre = {frame.m_centerRA, frame.m_centerDec};
+    const double halfDiagonal = std::hypot(client.Width(), client.Height()) / 2.0 / view.m_scale;
+    const CSkyPosition centre = {view.m_centerRA, view.m_centerDec};
     for (int i = 0; i < kBeginDraws; ++i) {
-        const CSkyPoint begin = DrawInCap(centre, std::min(halfDiagonal, kPi), random);
-        if (frame.m_client.PtInRect(ChartPoint(begin, frame))) {
-            *meteor = DrawMeteor(source, begin, m_limitMag, sporadic, random);
+        const CSkyPosition begin = DrawInCap(centre, std::min(halfDiagonal, kPi), random);
+        if (client.PtInRect(ChartPoint(begin, view, client))) {
+            *meteor = DrawMeteor(source, begin, m_recipe.m_view.m_limitMag, sporadic, random);
             return true;
         }
     }
     return false;
 }
 
-CPoint ChartPoint(CSkyPoint p, const CChartFrame& frame) {
-    const CRect& c = frame.m_client;
-    const int x0 = (c.left + c.right) / 2;
-    const int y0 = (c.top + c.bottom) / 2;
-    return RecordChartPoint(
-        ProjectToChart(p.m_ra, p.m_dec, frame.m_centerRA, frame.m_centerDec, frame.m_scale, x0, y0),
-        x0, y0);
+CPoint ChartPoint(CSkyPosition p, const CChartView& view, const CRect& client) {
+    const CPoint origin = ChartOrigin(client);
+    return RecordChartPoint(ProjectToChart(p.m_ra, p.m_dec, view.m_centerRA, view.m_centerDec,
+                                           view.m_scale, origin.x, origin.y),
+                            origin.x, origin.y);
 }
 
-CSkyPoint SkyPointAt(CPoint point, const CChartFrame& frame) {
-    const CRect& c = frame.m_client;
-    // East lies to the left of the centre's point and north above it; a pixel lies its distance
-    // over the scale from the centre.
-    const double east = (c.left + c.right) / 2 - point.x;
-    const double north = (c.top + c.bottom) / 2 - point.y;
-    const double rho = std::hypot(east, north) / frame.m_scale;
-    return Offset({frame.m_centerRA, frame.m_centerDec}, std::min(rho, kPi),
-                  std::atan2(east, north));
-}
-
-CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
+CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartView& view, const CRect& client) {
     const int samples = std::max(
         kFewestSamples, static_cast<int>(std::ceil(meteor.m_angularLength / kSampleAngle)));
     CChartPath path;
@@ -94,7 +101,7 @@ CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
     for (int i = 0; i <= samples; ++i) {
         const double along = meteor.m_angularLength * i / samples;
         path.push_back(
-            ChartPoint(AlongGreatCircle(meteor.m_radiant, meteor.m_begin, along), frame));
+            ChartPoint(AlongGreatCircle(meteor.m_radiant, meteor.m_begin, along), view, client));
     }
     return path;
 }
@@ -102,10 +109,10 @@ CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartFrame& frame) {
 CMeteor RecordOf(const CSkyMeteor& meteor, const CChartPath& path, double scale, CTime time) {
     const int speed = std::max(
         1, static_cast<int>(std::lround(meteor.m_angularSpeed * scale * kAnimationStepSeconds)));
-    const int magnitudeClass = std::clamp(static_cast<int>(std::lround(meteor.m_magnitude)), 1, 6);
+    const int magnitudeClass = std::clamp(static_cast<int>(std::lround(meteor.m_magnitude)),
+                                          kBrightestClass, kFaintestClass);
     const CPoint first = path.front();
     const CPoint last = path.back();
-    CMeteor record(CRect(first.x, first.y, last.x, last.y), speed, time, magnitudeClass);
-    record.m_hasTrain = meteor.m_hasTrain ? 1 : 0;
-    return record;
+    return CMeteor(CRect(first.x, first.y, last.x, last.y), speed, time, magnitudeClass,
+                   meteor.m_hasTrain ? 1 : 0);
 }

@@ -21,22 +21,22 @@ constexpr double kSameDirection = 1e-12;
 
 } // namespace
 
-CSkyVector ToVector(CSkyPoint p) {
+CSkyVector ToVector(CSkyPosition p) {
     return {std::cos(p.m_dec) * std::cos(p.m_ra), std::cos(p.m_dec) * std::sin(p.m_ra),
             std::sin(p.m_dec)};
 }
 
-CSkyPoint ToSkyPoint(const CSkyVector& v) {
+CSkyPosition ToSkyPoint(const CSkyVector& v) {
     return {std::atan2(v[1], v[0]), std::atan2(v[2], std::hypot(v[0], v[1]))};
 }
 
-double AngularDistance(CSkyPoint a, CSkyPoint b) {
+double AngularDistance(CSkyPosition a, CSkyPosition b) {
     const CSkyVector u = ToVector(a);
     const CSkyVector w = ToVector(b);
     return std::atan2(Norm(Cross(u, w)), Dot(u, w));
 }
 
-CSkyPoint AlongGreatCircle(CSkyPoint origin, CSkyPoint from, double angle) {
+CSkyPosition AlongGreatCircle(CSkyPosition origin, CSkyPosition from, double angle) {
     const CSkyVector o = ToVector(origin);
     const CSkyVector f = ToVector(from);
     // The circle is o cos(theta) + u sin(theta), with u the unit vector perpendicular to o in the
@@ -60,7 +60,7 @@ CSkyPoint AlongGreatCircle(CSkyPoint origin, CSkyPoint from, double angle) {
     return ToSkyPoint({ct * o[0] + st * u[0], ct * o[1] + st * u[1], ct * o[2] + st * u[2]});
 }
 
-CSkyPoint Offset(CSkyPoint centre, double rho, double bearing) {
+CSkyPosition Offset(CSkyPosition centre, double rho, double bearing) {
     // The centre and the unit vectors towards the north and the east there.
     const CSkyVector c = ToVector(centre);
     const double sa = std::sin(centre.m_ra), ca = std::cos(centre.m_ra);

@@ -3,26 +3,23 @@
 // through a radiant, distances between two positions, uniform draws over a part of the sky.
 // Angles in radians with the exact pi (these are new computations, not the catalogue's units).
 
+#include "sky/Projection.h"
+
 #include <array>
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kDegree = kPi / 180.0;
 
-struct CSkyPoint {
-    double m_ra = 0.0;  // right ascension, radians, growing eastward
-    double m_dec = 0.0; // declination, radians, north positive
-};
-
 using CSkyVector = std::array<double, 3>;
 
-CSkyVector ToVector(CSkyPoint p);
-CSkyPoint ToSkyPoint(const CSkyVector& v);
+CSkyVector ToVector(CSkyPosition p);
+CSkyPosition ToSkyPoint(const CSkyVector& v);
 // The angle between two positions, 0..pi, accurate also for nearly equal ones.
-double AngularDistance(CSkyPoint a, CSkyPoint b);
+double AngularDistance(CSkyPosition a, CSkyPosition b);
 // The position `angle` radians from `from`, on the great circle from `origin` through `from`,
 // moving away from `origin`. When `from` lies on `origin` itself (or opposite it), that circle is
 // undefined and the one towards the north (towards +ra at a pole) is taken.
-CSkyPoint AlongGreatCircle(CSkyPoint origin, CSkyPoint from, double angle);
+CSkyPosition AlongGreatCircle(CSkyPosition origin, CSkyPosition from, double angle);
 // The position `rho` radians from `centre` in the direction `bearing` (0 towards the north,
 // pi / 2 towards the east).
-CSkyPoint Offset(CSkyPoint centre, double rho, double bearing);
+CSkyPosition Offset(CSkyPosition centre, double rho, double bearing);

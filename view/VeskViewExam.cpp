@@ -6,8 +6,8 @@
 #include "platform/ui/MessageBox.h"
 #include "res/Resource.h"
 #include "res/TrainingTexts.h"
+#include "sky/Projection.h"
 #include "sky/Units.h"
-#include "sky/VeskDoc.h"
 #include "train/Exam.h"
 #include "train/ExamFile.h"
 #include "train/ExamRateDlg.h"
@@ -26,7 +26,7 @@ void CVeskView::OnExamStart() {
     const std::uint64_t seed =
         m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed();
     // The field's radius, radians: half the client height at the chart's scale.
-    const double fieldRadius = m_clientRect.Height() / 2.0 / m_scale;
+    const double fieldRadius = m_clientRect.Height() / 2.0 / m_chartView.m_scale;
     StartRealisticRun(DrawExam(seed, RecipeHere(seed), fieldRadius));
 }
 
@@ -57,7 +57,7 @@ void CVeskView::OnExamExport() {
 }
 
 void CVeskView::OnUpdateExamExport(CCmdUI* ui) {
-    ui->Enable(m_observing == 0 && m_lastRun.m_seed != 0);
+    ui->Enable(!m_run.IsObserving() && m_lastRun.m_seed != 0);
 }
 
 void CVeskView::mousePressEvent(QMouseEvent* event) {
@@ -75,19 +75,24 @@ void CVeskView::AnswerExam(CPoint point) {
         return; // the answer stays due: the next click marks the radiant again
     m_examAnswerDue = 0;
     GetClientRect(&m_clientRect);
-    const CSkyPoint estimate =
-        SkyPointAt(point, {m_centerRA, m_centerDec, m_scale, m_clientRect});
+    // A pixel with no sky position (beyond the far side at a small scale) counts as the point
+    // opposite the view centre, the farthest answer there is.
+    const std::optional<CSkyPosition> clicked =
+        UnprojectFromChart(point, m_chartView, m_clientRect);
+    const CSkyPosition estimate =
+        clicked ? CSkyPosition{clicked->m_ra, clicked->m_dec}
+                : CSkyPosition{m_chartView.m_centerRA + kPi, -m_chartView.m_centerDec};
     const CExamResult result = ScoreExam(m_lastRun, estimate, dlg.m_rateEstimate);
     // The true radiant in the units the settings show: hours and minutes, whole degrees.
-    double ra = std::fmod(m_lastRun.m_radiantRA, 2.0 * kPi);
+    double ra = std::fmod(m_lastRun.m_view.m_radiantRA, 2.0 * kPi);
     if (ra < 0.0)
         ra += 2.0 * kPi;
     const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
     AfxMessageBox(
-        QString::fromStdString(FormatC(
-            kExamResultFormat, result.m_radiantError, minutes / 60, minutes % 60,
-            m_lastRun.m_radiantDec / kDegree, dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
-            result.m_rateError, static_cast<int>(m_pDocument->m_meteors.size()),
-            static_cast<unsigned long long>(m_lastRun.m_seed))),
+        QString::fromStdString(FormatC(kExamResultFormat, result.m_radiantError, minutes / 60,
+                                       minutes % 60, m_lastRun.m_view.m_radiantDec / kDegree,
+                                       dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
+                                       result.m_rateError, static_cast<int>(m_run.Meteors().size()),
+                                       static_cast<unsigned long long>(m_lastRun.m_seed))),
         MB_ICONINFORMATION);
 }

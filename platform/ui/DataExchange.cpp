@@ -79,7 +79,7 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(IDS_PARSE_INT), MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromUtf8(kParseIntMessage), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -93,7 +93,7 @@ void DDX_Text(CDataExchange* pDX, unsigned id, double& value, int decimals) {
     }
     double read = 0.0;
     if (!ParseReal(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(IDS_PARSE_REAL), MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromUtf8(kParseRealMessage), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -110,7 +110,7 @@ void DDX_Check(CDataExchange* pDX, unsigned id, int& value) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(IDS_PARSE_INT_RANGE, minValue, maxValue)),
+    AfxMessageBox(QString::fromStdString(FormatC(kParseIntRangeMessage, minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }
@@ -118,7 +118,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(IDS_PARSE_REAL_RANGE, minValue, maxValue)),
+    AfxMessageBox(QString::fromStdString(FormatC(kParseRealRangeMessage, minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }

@@ -14,12 +14,12 @@ namespace {
 
 CRunRecipe View() {
     CRunRecipe view;
-    view.m_centerRA = 2.2;
-    view.m_centerDec = -0.07;
-    view.m_scale = 446.2;
-    view.m_limitMag = 4.5;
-    view.m_radiantRA = 2.61;
-    view.m_radiantDec = 0.38;
+    view.m_view.m_centerRA = 2.2;
+    view.m_view.m_centerDec = -0.07;
+    view.m_view.m_scale = 446.2;
+    view.m_view.m_limitMag = 4.5;
+    view.m_view.m_radiantRA = 2.61;
+    view.m_view.m_radiantDec = 0.38;
     return view;
 }
 
@@ -30,7 +30,7 @@ TEST(Exam, TheSeedAloneDecidesTheHiddenRadiantAndRate) {
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         const CRunRecipe exam = DrawExam(seed, View(), field);
         const CRunRecipe again = DrawExam(seed, View(), field);
-        ASSERT_EQ(exam.m_radiantRA, again.m_radiantRA);
+        ASSERT_EQ(exam.m_view.m_radiantRA, again.m_view.m_radiantRA);
         ASSERT_EQ(exam.m_options.m_hourlyRate, again.m_options.m_hourlyRate);
         EXPECT_EQ(exam.m_exam, 1);
         EXPECT_EQ(exam.m_options.m_realistic, 1);
@@ -43,12 +43,14 @@ TEST(Exam, TheSeedAloneDecidesTheHiddenRadiantAndRate) {
         for (const CFamousShower& s : kFamousShowers) {
             const double ra = (s.m_hours + s.m_minutes / 60.0) * kPi / 12.0;
             const double dec = (s.m_south ? -1 : 1) * s.m_degrees * kDegree;
-            isFamous |= AngularDistance({ra, dec}, {exam.m_radiantRA, exam.m_radiantDec}) < 1e-9;
+            isFamous |= AngularDistance({ra, dec},
+                                        {exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}) < 1e-9;
         }
         famous += isFamous ? 1 : 0;
         if (!isFamous) {
-            EXPECT_LE(AngularDistance({2.2, -0.07}, {exam.m_radiantRA, exam.m_radiantDec}),
-                      2 * field + 1e-9);
+            EXPECT_LE(
+                AngularDistance({2.2, -0.07}, {exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}),
+                2 * field + 1e-9);
         }
     }
     EXPECT_NEAR(famous, 200, 40);
@@ -57,8 +59,8 @@ TEST(Exam, TheSeedAloneDecidesTheHiddenRadiantAndRate) {
 
 TEST(Exam, TheScoreIsTheRadiantErrorInDegreesAndTheRateErrorInPerCent) {
     CRunRecipe exam = View();
-    exam.m_radiantRA = 1.0;
-    exam.m_radiantDec = 0.5;
+    exam.m_view.m_radiantRA = 1.0;
+    exam.m_view.m_radiantDec = 0.5;
     exam.m_options.m_hourlyRate = 120;
     const CExamResult exact = ScoreExam(exam, {1.0, 0.5}, 120.0);
     EXPECT_NEAR(exact.m_radiantError, 0.0, 1e-6);
@@ -91,12 +93,12 @@ TEST_F(ExamFileTest, AnExamRoundTripsBitForBit) {
     const CRunRecipe& r = read.m_recipe;
     EXPECT_EQ(r.m_seed, exam.m_seed);
     EXPECT_EQ(r.m_exam, 1);
-    EXPECT_EQ(r.m_centerRA, exam.m_centerRA);
-    EXPECT_EQ(r.m_centerDec, exam.m_centerDec);
-    EXPECT_EQ(r.m_scale, exam.m_scale);
-    EXPECT_EQ(r.m_limitMag, exam.m_limitMag);
-    EXPECT_EQ(r.m_radiantRA, exam.m_radiantRA);
-    EXPECT_EQ(r.m_radiantDec, exam.m_radiantDec);
+    EXPECT_EQ(r.m_view.m_centerRA, exam.m_view.m_centerRA);
+    EXPECT_EQ(r.m_view.m_centerDec, exam.m_view.m_centerDec);
+    EXPECT_EQ(r.m_view.m_scale, exam.m_view.m_scale);
+    EXPECT_EQ(r.m_view.m_limitMag, exam.m_view.m_limitMag);
+    EXPECT_EQ(r.m_view.m_radiantRA, exam.m_view.m_radiantRA);
+    EXPECT_EQ(r.m_view.m_radiantDec, exam.m_view.m_radiantDec);
     EXPECT_EQ(r.m_options.m_realistic, 1);
     EXPECT_EQ(r.m_options.m_hourlyRate, exam.m_options.m_hourlyRate);
     EXPECT_EQ(r.m_options.m_populationIndex, exam.m_options.m_populationIndex);

@@ -50,7 +50,7 @@ TEST(RealisticModel, LengthAndSpeedGrowAsTheSineOfTheRadiantDistance) {
     std::map<int, double> lengthOverSine;
     for (const int degrees : {10, 30, 60, 90, 120}) {
         const double d = degrees * kDegree;
-        const CSkyPoint begin = AlongGreatCircle(source.m_radiant, source.m_radiant, d);
+        const CSkyPosition begin = AlongGreatCircle(source.m_radiant, source.m_radiant, d);
         CSeededRandom random(5, CRandomStream::ShowerMeteor, static_cast<std::uint64_t>(degrees));
         double lengths = 0.0;
         constexpr int kDraws = 20000;
@@ -83,7 +83,7 @@ TEST(RealisticModel, AShowersSpeedSetsHowFastAllItsMeteorsMove) {
 TEST(RealisticModel, TrainsFollowBrightFastMeteors) {
     auto trainShare = [](const CMeteorSource& source, double brightest, double faintest) {
         CSeededRandom random(8, CRandomStream::ShowerMeteor, 1);
-        const CSkyPoint begin = AlongGreatCircle(source.m_radiant, source.m_radiant, 1.0);
+        const CSkyPosition begin = AlongGreatCircle(source.m_radiant, source.m_radiant, 1.0);
         int trains = 0, count = 0;
         for (int i = 0; i < 200000; ++i) {
             const CSkyMeteor m = DrawMeteor(source, begin, 6.5, false, random);
@@ -124,7 +124,7 @@ TEST(RealisticModel, SporadicSourcesComeFromEveryDirection) {
 }
 
 TEST(RealisticModel, CapDrawsAreUniformOverTheCap) {
-    const CSkyPoint centre = {5.0, 1.2}; // near the pole, where a flat draw would bunch up
+    const CSkyPosition centre = {5.0, 1.2}; // near the pole, where a flat draw would bunch up
     const double radius = 40.0 * kDegree;
     CSeededRandom random(4, CRandomStream::ShowerMeteor, 9);
     int inner = 0;
@@ -139,14 +139,14 @@ TEST(RealisticModel, CapDrawsAreUniformOverTheCap) {
 }
 
 TEST(RealisticModel, GreatCircleStepsAwayFromTheOrigin) {
-    const CSkyPoint origin = {1.0, 0.3};
-    const CSkyPoint from = {1.4, 0.5};
+    const CSkyPosition origin = {1.0, 0.3};
+    const CSkyPosition from = {1.4, 0.5};
     const double d = AngularDistance(origin, from);
-    const CSkyPoint to = AlongGreatCircle(origin, from, 0.2);
+    const CSkyPosition to = AlongGreatCircle(origin, from, 0.2);
     EXPECT_NEAR(AngularDistance(origin, to), d + 0.2, 1e-12);
     EXPECT_NEAR(AngularDistance(from, to), 0.2, 1e-12);
     // From the origin itself the step goes north.
-    const CSkyPoint north = AlongGreatCircle(origin, origin, 0.1);
+    const CSkyPosition north = AlongGreatCircle(origin, origin, 0.1);
     EXPECT_NEAR(north.m_ra, 1.0, 1e-12);
     EXPECT_NEAR(north.m_dec, 0.4, 1e-12);
 }
@@ -163,27 +163,6 @@ TEST(RealisticModel, EveryFamousShowerHasItsFigures) {
         EXPECT_GE(s.m_populationIndex, 2.0) << s.m_code;
         EXPECT_LE(s.m_populationIndex, 3.0) << s.m_code;
     }
-}
-
-} // namespace
-
-#include "train/RealisticRun.h"
-
-namespace {
-
-TEST(ChartInverse, AClickedPixelMapsBackToItselfOverTheChart) {
-    const CChartFrame frame{2.2, 0.9, 446.2, CRect(0, 0, 800, 600)};
-    for (int y = 0; y < 600; y += 37) {
-        for (int x = 0; x < 800; x += 41) {
-            const CPoint back = ChartPoint(SkyPointAt(CPoint(x, y), frame), frame);
-            EXPECT_LE(std::abs(back.x - x), 1) << x << "," << y;
-            EXPECT_LE(std::abs(back.y - y), 1) << x << "," << y;
-        }
-    }
-    // The middle of the client area is the view centre; a pixel above it lies north.
-    const CSkyPoint centre = SkyPointAt(CPoint(400, 300), frame);
-    EXPECT_NEAR(AngularDistance(centre, {2.2, 0.9}), 0.0, 1e-12);
-    EXPECT_NEAR(SkyPointAt(CPoint(400, 300 - 100), frame).m_dec, 0.9 + 100 / 446.2, 1e-12);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // the chart is left as it was, and the options dialog sets what the next run uses.
 #include "ViewFixture.h"
 
+#include "observe/Meteor.h"
 #include "platform/core/Seams.h"
 #include "platform/ui/MessageBox.h"
 #include "res/TrainingTexts.h"
-#include "sky/Meteor.h"
 #include "train/TrainingDlg.h"
 
 #include <QApplication>
@@ -40,10 +40,10 @@ protected:
         AddStar(400, 300, 1.0, "Alp");
         AddStar(200, 150, 2.0, "Bet");
         PlaceRadiant(500, 250);
-        m_view->m_training.m_realistic = 1;
-        m_view->m_training.m_hourlyRate = 600;
-        m_view->m_training.m_sporadicRate = 60;
-        m_view->m_training.m_seed = 0; // a new seed for the run
+        m_view->Training().m_realistic = 1;
+        m_view->Training().m_hourlyRate = 600;
+        m_view->Training().m_sporadicRate = 60;
+        m_view->Training().m_seed = 0; // a new seed for the run
     }
     ~CRealisticRunTest() override {
         platform::SetClock({});
@@ -55,12 +55,12 @@ protected:
     std::vector<CMeteorKey> Run(unsigned command, int ticks) {
         m_screens.clear();
         EXPECT_TRUE(Command(command));
-        EXPECT_EQ(m_view->m_observing, 1);
+        EXPECT_EQ(m_view->Run().IsObserving(), true);
         for (int i = 0; i < ticks; ++i)
             m_view->OnTimer(1);
         EXPECT_TRUE(Command(ID_OBSERVE_END));
         std::vector<CMeteorKey> meteors;
-        for (const auto& m : m_doc.m_meteors)
+        for (const auto& m : m_view->Run().Meteors())
             meteors.emplace_back(m->m_start.x, m->m_start.y, m->m_end.x, m->m_end.y, m->m_speed,
                                  m->m_magnitude, m->m_hasTrain);
         return meteors;
@@ -81,15 +81,15 @@ TEST_F(CRealisticRunTest, AReplayBringsTheSameMeteorsOntoTheSameScreensWhateverT
     ASSERT_GT(first.size(), 25u);
     ASSERT_LT(first.size(), 90u);
     EXPECT_EQ(Surface(), chart); // every line was drawn twice
-    const std::uint64_t seed = m_view->m_lastRun.m_seed;
+    const std::uint64_t seed = m_view->LastRun().m_seed;
     ASSERT_NE(seed, 0u);
 
     // The replay on a machine where every pause takes a second, after the view was panned.
     m_secondsPerPause = 1;
-    m_view->m_centerRA += 0.2;
+    m_view->ChartView().m_centerRA += 0.2;
     Redraw();
     const auto replay = Run(ID_OBSERVE_REPLAY, 3000);
-    EXPECT_EQ(m_view->m_lastRun.m_seed, seed);
+    EXPECT_EQ(m_view->LastRun().m_seed, seed);
     EXPECT_EQ(replay, first);
     EXPECT_EQ(m_screens, firstScreens);
     EXPECT_EQ(Surface(), chart); // the view the run was made in is back
@@ -97,20 +97,20 @@ TEST_F(CRealisticRunTest, AReplayBringsTheSameMeteorsOntoTheSameScreensWhateverT
     // A new run draws a new seed and so other meteors.
     m_secondsPerPause = 0;
     const auto other = Run(ID_OBSERVE_START, 3000);
-    EXPECT_NE(m_view->m_lastRun.m_seed, seed);
+    EXPECT_NE(m_view->LastRun().m_seed, seed);
     EXPECT_NE(other, first);
 }
 
 TEST_F(CRealisticRunTest, AFixedSeedMakesEveryRunTheSame) {
-    m_view->m_training.m_seed = 4242;
+    m_view->Training().m_seed = 4242;
     Paint();
     const auto first = Run(ID_OBSERVE_START, 600);
-    EXPECT_EQ(m_view->m_lastRun.m_seed, 4242u);
+    EXPECT_EQ(m_view->LastRun().m_seed, 4242u);
     EXPECT_EQ(Run(ID_OBSERVE_START, 600), first);
 }
 
 TEST_F(CRealisticRunTest, MeteorsStartOnTheChartAndFlyAwayFromTheRadiant) {
-    m_view->m_training.m_sporadicRate = 0;
+    m_view->Training().m_sporadicRate = 0;
     Paint();
     const auto meteors = Run(ID_OBSERVE_START, 3000);
     ASSERT_FALSE(meteors.empty());
@@ -131,10 +131,10 @@ TEST_F(CRealisticRunTest, MeteorsStartOnTheChartAndFlyAwayFromTheRadiant) {
 }
 
 TEST_F(CRealisticRunTest, ReplayBeforeAnyRealisticRunIsRefusedWithAMessage) {
-    m_view->m_training.m_realistic = 0;
+    m_view->Training().m_realistic = 0;
     Paint();
     EXPECT_TRUE(Command(ID_OBSERVE_REPLAY));
-    EXPECT_EQ(m_view->m_observing, 0);
+    EXPECT_EQ(m_view->Run().IsObserving(), false);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], QString::fromUtf8(kNothingToReplay));
 }
@@ -154,8 +154,8 @@ QLineEdit* EditOf(CDialog& dlg, unsigned id) {
 }
 
 TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
-    m_view->m_training = CTrainingOptions{};
-    m_view->m_limitMag = 5.5;
+    m_view->Training() = CTrainingOptions{};
+    m_view->ChartView().m_limitMag = 5.5;
     QString zhr, typedZhr;
     WhenTrainingOpen(
         [&](CTrainingDlg& dlg) {
@@ -174,14 +174,14 @@ TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
     EXPECT_EQ(zhr, QString("相當於 ZHR 196 ± 25（極限星等 5.5）"));
     // 100, r 2.0 (x 2), 30° (x 2): 400 ± 40.
     EXPECT_EQ(typedZhr, QString("相當於 ZHR 400 ± 40（極限星等 5.5）"));
-    EXPECT_EQ(m_view->m_training.m_realistic, 1);
-    EXPECT_EQ(m_view->m_training.m_hourlyRate, 100);
-    EXPECT_EQ(m_view->m_training.m_populationIndex, 2.0);
-    EXPECT_EQ(m_view->m_training.m_radiantAltitude, 30);
+    EXPECT_EQ(m_view->Training().m_realistic, 1);
+    EXPECT_EQ(m_view->Training().m_hourlyRate, 100);
+    EXPECT_EQ(m_view->Training().m_populationIndex, 2.0);
+    EXPECT_EQ(m_view->Training().m_radiantAltitude, 30);
 }
 
 TEST_F(CRealisticRunTest, BadOptionsAreRefusedAndCancelKeepsTheOptions) {
-    m_view->m_training = CTrainingOptions{};
+    m_view->Training() = CTrainingOptions{};
     std::vector<std::pair<unsigned, const char*>> bad = {{IDC_HOURLY_RATE, "601"},
                                                          {IDC_POPULATION_INDEX, "2,5"},
                                                          {IDC_POPULATION_INDEX, "9"},
@@ -199,9 +199,9 @@ TEST_F(CRealisticRunTest, BadOptionsAreRefusedAndCancelKeepsTheOptions) {
             IDCANCEL);
         EXPECT_TRUE(Command(ID_TRAINING_OPTIONS));
         EXPECT_EQ(m_messages.size(), 1u) << text;
-        EXPECT_EQ(m_view->m_training.m_hourlyRate, 60);
-        EXPECT_EQ(m_view->m_training.m_populationIndex, 2.5);
-        EXPECT_EQ(m_view->m_training.m_seed, 0);
+        EXPECT_EQ(m_view->Training().m_hourlyRate, 60);
+        EXPECT_EQ(m_view->Training().m_populationIndex, 2.5);
+        EXPECT_EQ(m_view->Training().m_seed, 0);
     }
 }
 
