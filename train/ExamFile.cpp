@@ -1,6 +1,8 @@
 #include "train/ExamFile.h"
 
 #include "platform/core/CFormat.h"
+#include "platform/core/RegularFile.h"
+#include "platform/ui/DisplayText.h"
 #include "res/TrainingTexts.h"
 #include "train/SeededRandom.h"
 #include "train/SkyGeometry.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr char kFormatName[] = "vesk-exam";
 // Far more than any exam file needs; a larger file is not one.
-constexpr qint64 kLargestExamFile = 64 * 1024;
+constexpr std::size_t kLargestExamFile = 64 * 1024;
 
 // A number field of the file and its range, with where it goes in the recipe.
 struct CNumberField {
@@ -147,18 +149,29 @@ CExamFileResult Refused(QString message) {
 } // namespace
 
 CExamFileResult ReadExamFile(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    const QByteArray encoded = QFile::encodeName(path);
+    const QString name = DisplayFileName(QFile::encodeName(QFileInfo(path).fileName()));
+    CRegularFile file = CRegularFile::Open(encoded.toStdString(), kLargestExamFile);
+    switch (file.Check()) {
+    case FileCheck::Regular:
+        break;
+    case FileCheck::Directory:
+    case FileCheck::Pipe:
+    case FileCheck::Device:
+    case FileCheck::NotRegular:
         return Refused(Message(kExamFileNotRegular, name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case FileCheck::TooLarge:
+        return Refused(Message(kExamFileTooLarge, name));
+    default:
         return Refused(Message(kExamFileUnreadable, name));
-    if (file.size() > kLargestExamFile)
-        return Refused(Message(kExamFileTooLarge, name));
-    const QByteArray bytes = file.read(kLargestExamFile + 1);
-    if (bytes.size() > kLargestExamFile)
-        return Refused(Message(kExamFileTooLarge, name));
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    for (long n; (n = file.Read(buffer, sizeof buffer)) != 0;) {
+        if (n < 0 || static_cast<std::size_t>(bytes.size() + n) > kLargestExamFile)
+            return Refused(Message(n < 0 ? kExamFileUnreadable : kExamFileTooLarge, name));
+        bytes.append(buffer, n);
+    }
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
@@ -217,7 +230,7 @@ QString WriteExamFile(const QString& path, const CRunRecipe& recipe) {
         group.insert(f.m_name, x);
         top.insert(f.m_group, group);
     }
-    const QString name = QFileInfo(path).fileName();
+    const QString name = DisplayFileName(QFile::encodeName(QFileInfo(path).fileName()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Message(kExamFileWriteFailed, name, file.errorString());

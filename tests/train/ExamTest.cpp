@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <set>
 
 namespace {
@@ -154,6 +155,10 @@ TEST_F(ExamFileTest, HostileFilesAreRefusedWithAMessageNamingFileAndField) {
     EXPECT_TRUE(
         ReadExamFile(m_dir.filePath("folder.vesk-exam")).m_error.contains("不是一般的檔案"));
     EXPECT_TRUE(ReadExamFile(m_dir.filePath("none")).m_error.contains("無法讀取"));
+    // A named pipe is answered at once instead of being waited on.
+    const QString pipe = m_dir.filePath("pipe.vesk-exam");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(ReadExamFile(pipe).m_error.contains("不是一般的檔案"));
 }
 
 TEST_F(ExamFileTest, AFailedExportLeavesTheEarlierFileAsItWas) {
