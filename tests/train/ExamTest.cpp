@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sys/stat.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
