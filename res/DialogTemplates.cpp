@@ -95,7 +95,7 @@ DialogTemplate Training() {
     constexpr unsigned REAL = DialogStyle::TabStop | DialogStyle::Border;
     return {"訓練選項",
             200,
-            212,
+            216,
             9,
             "新細明體",
             {
@@ -120,12 +120,13 @@ DialogTemplate Training() {
                 {0, K::Label, "輻射點高度", 7, 140, 66, 8, 0},
                 {IDC_RADIANT_ALTITUDE, K::Edit, "", 80, 138, 36, 14, EDIT},
                 {0, K::Label, "°﹝1~90﹞", 120, 140, 70, 8, 0},
-                {IDC_ZHR, K::Label, "", 7, 156, 186, 8, 0},
-                {0, K::Label, "種子", 7, 174, 30, 8, 0},
-                {IDC_SEED, K::Edit, "", 40, 172, 50, 14, EDIT},
-                {IDC_LAST_SEED, K::Label, "", 96, 174, 97, 8, 0},
-                {IDOK, K::DefPushButton, "確定", 40, 192, 50, 14, TAB},
-                {IDCANCEL, K::PushButton, "取消", 143, 192, 50, 14, TAB},
+                {IDC_ZHR, K::Label, "", 7, 155, 186, 8, 0},
+                {IDC_LOOK_HINT, K::Label, "", 7, 165, 186, 8, 0},
+                {0, K::Label, "種子", 7, 180, 30, 8, 0},
+                {IDC_SEED, K::Edit, "", 40, 178, 50, 14, EDIT},
+                {IDC_LAST_SEED, K::Label, "", 96, 180, 97, 8, 0},
+                {IDOK, K::DefPushButton, "確定", 40, 197, 50, 14, TAB},
+                {IDCANCEL, K::PushButton, "取消", 143, 197, 50, 14, TAB},
             }};
 }
 

@@ -7,6 +7,10 @@
 inline constexpr char kZhrLineFormat[] = "相當於 ZHR %.0f ± %.0f（極限星等 %.1f）";
 // The same when a number it needs is not valid yet.
 inline constexpr char kZhrLineUnknown[] = "相當於 ZHR －";
+// Where to look, as the visual method advises: the field's centre some 40 to 50 degrees from the
+// radiant (and high in the sky), not on the radiant itself. printf argument: the view centre's
+// distance from the radiant in degrees.
+inline constexpr char kLookHintFormat[] = "視野中心距輻射點 %.0f°（宜 40~50°，且要高）";
 // Beside the seed field: the seed of the last realistic run (printf argument), to type in for
 // the same meteors again; nothing before the first.
 inline constexpr char kLastSeedFormat[] = "上次：%llu";
@@ -31,7 +35,9 @@ inline constexpr char kExamFileWriteFailed[] = "無法寫入考題檔 %s：%s。
 inline constexpr char kExamMarkRadiant[] = "考試結束：請在星圖上點出你估計的輻射點。";
 // The result. printf arguments: the radiant error in degrees, the true radiant's right ascension
 // (hours, minutes) and declination (degrees), the estimated and the true rate an hour, the rate
-// error in per cent, the number of meteors shown, the seed.
+// error in per cent, the ZHR of the estimate and of the truth, the number of meteors shown, the
+// seed.
 inline constexpr char kExamResultFormat[] = "輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）\n"
                                             "每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%\n"
+                                            "相當於 ZHR：估計 %.0f，實際 %.0f\n"
                                             "這次考試出現了 %d 顆流星。種子 %llu";

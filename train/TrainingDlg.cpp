@@ -19,9 +19,9 @@ constexpr double kHighestIndex = 4.0;
 } // namespace
 
 CTrainingDlg::CTrainingDlg(const CTrainingOptions& options, double limitMag, std::uint64_t lastSeed,
-                           QWidget* parent)
+                           double centreFromRadiant, QWidget* parent)
     : CDialog(LoadDialogTemplate(IDD_TRAINING), parent), m_options(options), m_limitMag(limitMag),
-      m_lastSeed(lastSeed) {}
+      m_lastSeed(lastSeed), m_centreFromRadiant(centreFromRadiant) {}
 
 void CTrainingDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_REALISTIC_MODEL, m_options.m_realistic);
@@ -48,6 +48,8 @@ bool CTrainingDlg::OnInitDialog() {
                 [this] { UpdateZhrLine(); });
     }
     UpdateZhrLine();
+    qobject_cast<QLabel*>(GetDlgItem(IDC_LOOK_HINT))
+        ->setText(QString::fromStdString(FormatC(kLookHintFormat, m_centreFromRadiant)));
     if (m_lastSeed != 0) {
         qobject_cast<QLabel*>(GetDlgItem(IDC_LAST_SEED))
             ->setText(QString::fromStdString(

@@ -11,9 +11,10 @@
 class CTrainingDlg : public CDialog {
 public:
     // limitMag: the chart's limiting magnitude, which the ZHR line corrects for; lastSeed: the
-    // seed of the last realistic run, 0 before the first.
+    // seed of the last realistic run, 0 before the first; centreFromRadiant: the view centre's
+    // distance from the radiant in degrees, for the hint of where to look.
     CTrainingDlg(const CTrainingOptions& options, double limitMag, std::uint64_t lastSeed,
-                 QWidget* parent = nullptr);
+                 double centreFromRadiant, QWidget* parent = nullptr);
 
     const CTrainingOptions& Options() const { return m_options; }
 
@@ -28,4 +29,5 @@ private:
     CTrainingOptions m_options;
     double m_limitMag;
     std::uint64_t m_lastSeed;
+    double m_centreFromRadiant;
 };

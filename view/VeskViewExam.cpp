@@ -12,6 +12,7 @@
 #include "train/ExamFile.h"
 #include "train/ExamRateDlg.h"
 #include "train/RealisticRun.h"
+#include "train/Zhr.h"
 #include "view/VeskView.h"
 
 #include <QMouseEvent>
@@ -83,16 +84,22 @@ void CVeskView::AnswerExam(CPoint point) {
         clicked ? CSkyPosition{clicked->m_ra, clicked->m_dec}
                 : CSkyPosition{m_chartView.m_centerRA + kPi, -m_chartView.m_centerDec};
     const CExamResult result = ScoreExam(m_lastRun, estimate, dlg.m_rateEstimate);
+    // Both rates as the visual method reports them, for this chart and the radiant's altitude.
+    const CTrainingOptions& o = m_lastRun.m_options;
+    const double toZhr =
+        LimitingMagnitudeCorrection(o.m_populationIndex, m_lastRun.m_view.m_limitMag) *
+        RadiantAltitudeCorrection(o.m_radiantAltitude);
     // The true radiant in the units the settings show: hours and minutes, whole degrees.
     double ra = std::fmod(m_lastRun.m_view.m_radiantRA, 2.0 * kPi);
     if (ra < 0.0)
         ra += 2.0 * kPi;
     const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
-    AfxMessageBox(
-        QString::fromStdString(FormatC(kExamResultFormat, result.m_radiantError, minutes / 60,
-                                       minutes % 60, m_lastRun.m_view.m_radiantDec / kDegree,
-                                       dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
-                                       result.m_rateError, static_cast<int>(m_run.Meteors().size()),
-                                       static_cast<unsigned long long>(m_lastRun.m_seed))),
-        MB_ICONINFORMATION);
+    AfxMessageBox(QString::fromStdString(
+                      FormatC(kExamResultFormat, result.m_radiantError, minutes / 60, minutes % 60,
+                              m_lastRun.m_view.m_radiantDec / kDegree, dlg.m_rateEstimate,
+                              m_lastRun.m_options.m_hourlyRate, result.m_rateError,
+                              dlg.m_rateEstimate * toZhr, o.m_hourlyRate * toZhr,
+                              static_cast<int>(m_run.Meteors().size()),
+                              static_cast<unsigned long long>(m_lastRun.m_seed))),
+                  MB_ICONINFORMATION);
 }

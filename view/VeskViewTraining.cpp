@@ -6,11 +6,16 @@
 #include "res/TrainingTexts.h"
 #include "settings/ShowerPhysics.h"
 #include "train/RealisticRun.h"
+#include "train/SkyGeometry.h"
 #include "train/TrainingDlg.h"
 #include "view/VeskView.h"
 
 void CVeskView::OnTrainingOptions() {
-    CTrainingDlg dlg(m_training, m_chartView.m_limitMag, m_lastRun.m_seed);
+    const double centreFromRadiant =
+        AngularDistance({m_chartView.m_centerRA, m_chartView.m_centerDec},
+                        {m_chartView.m_radiantRA, m_chartView.m_radiantDec}) /
+        kDegree;
+    CTrainingDlg dlg(m_training, m_chartView.m_limitMag, m_lastRun.m_seed, centreFromRadiant);
     if (dlg.DoModal() == IDOK)
         m_training = dlg.Options();
 }

@@ -116,6 +116,7 @@ TEST_F(CExamRunTest, TheRadiantStaysHiddenAndTheAnswerIsScoredAgainstIt) {
         result.contains(QString("估計 %1，實際 %2，誤差 +").arg(rate + rate / 10).arg(rate)))
         << result.toStdString();
     EXPECT_TRUE(result.contains(QString("種子 %1").arg(exam.m_seed))) << result.toStdString();
+    EXPECT_TRUE(result.contains("相當於 ZHR：估計 ")) << result.toStdString();
     EXPECT_EQ(m_view->ExamAnswerDue(), false);
     // A later click does nothing.
     Answer(truth, nullptr);

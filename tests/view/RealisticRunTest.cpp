@@ -7,6 +7,7 @@
 #include "platform/core/Seams.h"
 #include "platform/ui/MessageBox.h"
 #include "res/TrainingTexts.h"
+#include "train/SkyGeometry.h"
 #include "train/TrainingDlg.h"
 
 #include <QApplication>
@@ -156,12 +157,16 @@ QLineEdit* EditOf(CDialog& dlg, unsigned id) {
 TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
     m_view->Training() = CTrainingOptions{};
     m_view->ChartView().m_limitMag = 5.5;
-    QString zhr, typedZhr;
+    QString zhr, typedZhr, hint;
+    const CChartView& v = m_view->ChartView();
+    const double away =
+        AngularDistance({v.m_centerRA, v.m_centerDec}, {v.m_radiantRA, v.m_radiantDec});
     WhenTrainingOpen(
         [&](CTrainingDlg& dlg) {
             EXPECT_EQ(EditOf(dlg, IDC_HOURLY_RATE)->text(), QString("60"));
             EXPECT_EQ(EditOf(dlg, IDC_POPULATION_INDEX)->text(), QString("2.5"));
             zhr = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ZHR))->text();
+            hint = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_LOOK_HINT))->text();
             qobject_cast<QCheckBox*>(dlg.GetDlgItem(IDC_REALISTIC_MODEL))->setChecked(true);
             EditOf(dlg, IDC_HOURLY_RATE)->setText("100");
             EditOf(dlg, IDC_POPULATION_INDEX)->setText("2.0");
@@ -174,6 +179,9 @@ TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
     EXPECT_EQ(zhr, QString("相當於 ZHR 196 ± 25（極限星等 5.5）"));
     // 100, r 2.0 (x 2), 30° (x 2): 400 ± 40.
     EXPECT_EQ(typedZhr, QString("相當於 ZHR 400 ± 40（極限星等 5.5）"));
+    EXPECT_EQ(
+        hint,
+        QString("視野中心距輻射點 %1°（宜 40~50°，且要高）").arg(std::lround(away / kDegree)));
     EXPECT_EQ(m_view->Training().m_realistic, 1);
     EXPECT_EQ(m_view->Training().m_hourlyRate, 100);
     EXPECT_EQ(m_view->Training().m_populationIndex, 2.0);
