@@ -6,6 +6,7 @@
 #include "train/SeededRandom.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,12 @@ constexpr int kFastestRandomShower = 70;
 constexpr double kHourRadians = kPi / 12.0;
 constexpr double kMinuteRadians = kPi / 720.0;
 
+CSkyPosition FamousRadiant(std::size_t row) {
+    const CFamousShower& s = kFamousShowers[row];
+    return {s.m_hours * kHourRadians + s.m_minutes * kMinuteRadians,
+            (s.m_south ? -1.0 : 1.0) * s.m_degrees * kDegree};
+}
+
 } // namespace
 
 CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadius) {
@@ -25,11 +32,20 @@ CRunRecipe DrawExam(std::uint64_t seed, const CRunRecipe& view, double fieldRadi
     exam.m_seed = seed;
     exam.m_exam = 1;
     exam.m_options.m_realistic = 1;
-    if (random.Below(2) == 0) {
-        const auto row = static_cast<std::size_t>(random.Below(int(kFamousShowers.size())));
-        const CFamousShower& s = kFamousShowers[row];
-        exam.m_view.m_radiantRA = s.m_hours * kHourRadians + s.m_minutes * kMinuteRadians;
-        exam.m_view.m_radiantDec = (s.m_south ? -1.0 : 1.0) * s.m_degrees * kDegree;
+    // Only a shower whose radiant lies within a quarter turn of the view centre can send meteors
+    // into a field that is up in the sky.
+    const CSkyPosition centre = {view.m_view.m_centerRA, view.m_view.m_centerDec};
+    std::vector<std::size_t> near;
+    for (std::size_t row = 0; row < kFamousShowers.size(); ++row) {
+        if (AngularDistance(centre, FamousRadiant(row)) <= kPi / 2)
+            near.push_back(row);
+    }
+    const bool famous = random.Below(2) == 0;
+    if (famous && !near.empty()) {
+        const std::size_t row = near[static_cast<std::size_t>(random.Below(int(near.size())))];
+        const CSkyPosition radiant = FamousRadiant(row);
+        exam.m_view.m_radiantRA = radiant.m_ra;
+        exam.m_view.m_radiantDec = radiant.m_dec;
         exam.m_options.m_entrySpeed = kShowerPhysics[row].m_entrySpeed;
         exam.m_options.m_populationIndex = kShowerPhysics[row].m_populationIndex;
     } else {

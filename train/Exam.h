@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // The exam of `seed` for the view of `view` (its centre, scale, limiting magnitude and options):
-// in half the exams the radiant is one of the six famous showers, with its entry speed and r;
+// in half the exams the radiant is one of the six famous showers within 90° of the view centre
+// (when there is one), with its entry speed and r;
 // otherwise a random point up to twice the field radius from the view centre, inside the field
 // or outside it, with a random entry speed and r 2.5. The rate is between 60 and 600 an hour,
 // evenly on a logarithmic scale. fieldRadius: the chart's field radius, radians.

@@ -48,6 +48,11 @@ TEST(Exam, TheSeedAloneDecidesTheHiddenRadiantAndRate) {
                                         {exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}) < 1e-9;
         }
         famous += isFamous ? 1 : 0;
+        if (isFamous) { // near enough to send meteors into the field
+            EXPECT_LE(
+                AngularDistance({2.2, -0.07}, {exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}),
+                kPi / 2);
+        }
         if (!isFamous) {
             EXPECT_LE(
                 AngularDistance({2.2, -0.07}, {exam.m_view.m_radiantRA, exam.m_view.m_radiantDec}),
