@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the realistic sky knows of the six famous showers, row for row beside their list
 // (FamousShowers.h): the radiants stay the list's; these add each shower's entry speed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moments at which meteors come in a run: at random, at a steady mean rate, so the gaps
 // between them are exponentially distributed. The moments are in the run's own time (seconds

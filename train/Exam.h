@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exams: a realistic run whose radiant and rate are hidden from the trainee, who afterwards
 // marks where they think the radiant is and estimates the rate. Both are drawn from the exam's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/ExamFile.h"
 
 #include "platform/core/CFormat.h"
@@ -6,6 +7,7 @@
 #include "res/TrainingTexts.h"
 #include "train/SeededRandom.h"
 #include "train/SkyGeometry.h"
+#include "train/TrainingText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,12 +134,13 @@ const std::vector<CNumberField>& Fields() {
 }
 
 QString Message(const char* format, const QString& file) {
-    return QString::fromStdString(FormatC(format, file.toUtf8().constData()));
+    return QString::fromStdString(
+        FormatC(TrainingFormat(format).constData(), file.toUtf8().constData()));
 }
 
 QString Message(const char* format, const QString& file, const QString& detail) {
-    return QString::fromStdString(
-        FormatC(format, file.toUtf8().constData(), detail.toUtf8().constData()));
+    return QString::fromStdString(FormatC(TrainingFormat(format).constData(),
+                                          file.toUtf8().constData(), detail.toUtf8().constData()));
 }
 
 CExamFileResult Refused(QString message) {
@@ -185,9 +188,9 @@ CExamFileResult ReadExamFile(const QString& path) {
         version.toDouble() < 1)
         return Refused(Message(kExamFileBadField, name, "version"));
     if (version.toDouble() > kExamFileVersion) {
-        return Refused(
-            QString::fromStdString(FormatC(kExamFileNewer, name.toUtf8().constData(),
-                                           static_cast<int>(std::min(version.toDouble(), 1e9)))));
+        return Refused(QString::fromStdString(
+            FormatC(TrainingFormat(kExamFileNewer).constData(), name.toUtf8().constData(),
+                    static_cast<int>(std::min(version.toDouble(), 1e9)))));
     }
 
     CExamFileResult result;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exam files: a run's recipe (seed, view, radiant, options) as a small JSON file with a format
 // name and version, so that another trainee can open the same exam. Reading refuses anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks the trainee, after an exam, for their estimate of the rate an hour.
 

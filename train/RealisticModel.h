@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sky that behaves like real meteor showers, for the realistic model of a run. The model and
 // the sources of its figures are described in the README ("The realistic sky").

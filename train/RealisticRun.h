@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One observation run of the realistic sky. The run keeps its own clock, advanced 100 ms by
 // every tick it is given, so the meteors it brings depend only on its seed, its options and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a realistic run what it is: its seed, the trainer's options and the chart it was
 // watched on. A run started again from its recipe brings the same meteors at the same ticks onto

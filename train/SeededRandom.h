@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random choices that a run can make again. Every value depends only on the run's seed, on what
 // it is for (a stream), on an index within that stream (a meteor's number, a tick) and on its

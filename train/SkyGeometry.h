@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions on the celestial sphere as unit vectors, for the paths of meteors: great circles
 // through a radiant, distances between two positions, uniform draws over a part of the sky.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight of a realistic meteor across the chart: a streak drawn by exclusive-or runs along
 // the meteor's path on the chart (its great circle, curved where the projection bends it) for

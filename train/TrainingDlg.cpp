@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/TrainingDlg.h"
 
 #include "platform/core/CFormat.h"
@@ -6,6 +7,7 @@
 #include "res/Resource.h"
 #include "res/TrainingTexts.h"
 #include "train/SeededRandom.h"
+#include "train/TrainingText.h"
 #include "train/Zhr.h"
 
 #include <QLabel>
@@ -49,11 +51,12 @@ bool CTrainingDlg::OnInitDialog() {
     }
     UpdateZhrLine();
     qobject_cast<QLabel*>(GetDlgItem(IDC_LOOK_HINT))
-        ->setText(QString::fromStdString(FormatC(kLookHintFormat, m_centreFromRadiant)));
+        ->setText(QString::fromStdString(
+            FormatC(TrainingFormat(kLookHintFormat).constData(), m_centreFromRadiant)));
     if (m_lastSeed != 0) {
         qobject_cast<QLabel*>(GetDlgItem(IDC_LAST_SEED))
-            ->setText(QString::fromStdString(
-                FormatC(kLastSeedFormat, static_cast<unsigned long long>(m_lastSeed))));
+            ->setText(QString::fromStdString(FormatC(TrainingFormat(kLastSeedFormat).constData(),
+                                                     static_cast<unsigned long long>(m_lastSeed))));
     }
     return true;
 }
@@ -69,11 +72,11 @@ void CTrainingDlg::UpdateZhrLine() {
     auto* line = qobject_cast<QLabel*>(GetDlgItem(IDC_ZHR));
     if (!rateOk || !indexOk || !altitudeOk || rate < 1 || r < kLowestIndex || r > kHighestIndex ||
         altitude < 1 || altitude > 90) {
-        line->setText(QString::fromUtf8(kZhrLineUnknown));
+        line->setText(TrainingText(kZhrLineUnknown));
         return;
     }
     // An hour's count at the set rate: N = rate in Teff = 1 h.
     const double zhr = ZenithalHourlyRate({rate, 1.0, m_limitMag, r, double(altitude)});
-    line->setText(
-        QString::fromStdString(FormatC(kZhrLineFormat, zhr, ZhrError(zhr, rate), m_limitMag)));
+    line->setText(QString::fromStdString(
+        FormatC(TrainingFormat(kZhrLineFormat).constData(), zhr, ZhrError(zhr, rate), m_limitMag)));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainer's options dialog: the realistic sky on or off with its rates, population indices
 // and entry speed, the radiant's altitude for the ZHR, and the seed of the next runs. A line

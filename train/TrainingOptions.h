@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainer's options of a run, beside the view state the settings dialog sets: which model of
 // the sky makes the meteors, the figures of the realistic one, and the seed of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rate figures of the visual method: an observer's hourly rate and the zenithal hourly rate
 // (ZHR), the rate a single observer would see under a sky of limiting magnitude 6.5 with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exams through the chart view: started from a seed or opened from a file, answered on the chart
 // once the run has ended, exported for another trainee.
 #include "platform/core/CFormat.h"
@@ -12,6 +13,7 @@
 #include "train/ExamFile.h"
 #include "train/ExamRateDlg.h"
 #include "train/RealisticRun.h"
+#include "train/TrainingText.h"
 #include "train/Zhr.h"
 #include "view/VeskView.h"
 
@@ -33,8 +35,8 @@ void CVeskView::OnExamStart() {
 
 void CVeskView::OnExamOpen() {
     const QString path =
-        PromptForFileName(this, FileDialogMode::Open, QString::fromUtf8(kExamFileOpenCaption), {},
-                          QString::fromUtf8(kExamFileFilter));
+        PromptForFileName(this, FileDialogMode::Open, TrainingText(kExamFileOpenCaption), {},
+                          TrainingText(kExamFileFilter));
     if (path.isEmpty())
         return;
     const CExamFileResult read = ReadExamFile(path);
@@ -47,9 +49,9 @@ void CVeskView::OnExamOpen() {
 
 void CVeskView::OnExamExport() {
     const QString path = PromptForFileName(
-        this, FileDialogMode::Save, QString::fromUtf8(kExamFileSaveCaption),
+        this, FileDialogMode::Save, TrainingText(kExamFileSaveCaption),
         QString("%1%2").arg(m_lastRun.m_seed).arg(QString::fromUtf8(kExamFileSuffix)),
-        QString::fromUtf8(kExamFileFilter));
+        TrainingText(kExamFileFilter));
     if (path.isEmpty())
         return;
     const QString error = WriteExamFile(path, m_lastRun);
@@ -95,11 +97,11 @@ void CVeskView::AnswerExam(CPoint point) {
         ra += 2.0 * kPi;
     const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
     AfxMessageBox(QString::fromStdString(
-                      FormatC(kExamResultFormat, result.m_radiantError, minutes / 60, minutes % 60,
-                              m_lastRun.m_view.m_radiantDec / kDegree, dlg.m_rateEstimate,
-                              m_lastRun.m_options.m_hourlyRate, result.m_rateError,
-                              dlg.m_rateEstimate * toZhr, o.m_hourlyRate * toZhr,
-                              static_cast<int>(m_run.Meteors().size()),
+                      FormatC(TrainingFormat(kExamResultFormat).constData(), result.m_radiantError,
+                              minutes / 60, minutes % 60, m_lastRun.m_view.m_radiantDec / kDegree,
+                              dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
+                              result.m_rateError, dlg.m_rateEstimate * toZhr,
+                              o.m_hourlyRate * toZhr, static_cast<int>(m_run.Meteors().size()),
                               static_cast<unsigned long long>(m_lastRun.m_seed))),
                   MB_ICONINFORMATION);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observation commands of the chart view: each hands over to the run (observe/).
 #include "observe/ObservationRun.h"
 #include "observe/ReportDlg.h"
@@ -7,6 +8,7 @@
 #include "res/TrainingTexts.h"
 #include "res/ViewTexts.h"
 #include "train/RealisticRun.h"
+#include "train/TrainingText.h"
 #include "view/VeskView.h"
 
 void CVeskView::OnObserveStart() {
@@ -22,7 +24,7 @@ void CVeskView::OnObserveEnd() {
     m_run.End(*this);
     if (m_realisticRun && m_lastRun.m_exam) {
         m_examAnswerDue = 1;
-        AfxMessageBox(QString::fromUtf8(kExamMarkRadiant), MB_ICONINFORMATION);
+        AfxMessageBox(TrainingText(kExamMarkRadiant), MB_ICONINFORMATION);
     }
     m_realisticRun.reset();
 }

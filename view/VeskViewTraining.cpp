@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's commands of the chart view: its options, the famous showers' figures and the
 // replay of the last realistic run.
 #include "platform/ui/CommandUI.h"
@@ -8,6 +9,7 @@
 #include "train/RealisticRun.h"
 #include "train/SkyGeometry.h"
 #include "train/TrainingDlg.h"
+#include "train/TrainingText.h"
 #include "view/VeskView.h"
 
 void CVeskView::OnTrainingOptions() {
@@ -31,7 +33,7 @@ void CVeskView::TakeShowerFigures(int hours, int minutes, int degrees, int south
 
 void CVeskView::OnObserveReplay() {
     if (m_lastRun.m_seed == 0) {
-        AfxMessageBox(QString::fromUtf8(kNothingToReplay), MB_ICONEXCLAMATION);
+        AfxMessageBox(TrainingText(kNothingToReplay), MB_ICONEXCLAMATION);
         return;
     }
     RunAgain(m_lastRun);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command's update handler run without a toolbar or menu: records whether it enabled it.
 

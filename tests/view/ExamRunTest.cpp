@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exams through the view's commands: the radiant marker stays hidden, the view's own radiant and
 // rate are untouched, the trainee's click and rate are scored against the hidden truth, and an
 // exported exam opened again brings the same meteors.

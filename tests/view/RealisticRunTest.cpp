@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The realistic sky driven through the view's commands and ticks, with the clock and the pauses
 // replaced: a replay brings the same meteors onto the same screens however long the steps take,
 // the chart is left as it was, and the options dialog sets what the next run uses.
