@@ -704,15 +704,15 @@ Replay</translation>
     <name>Training</name>
     <message>
         <source>相當於 ZHR %.0f ± %.0f（極限星等 %.1f）</source>
-        <translation>An hour of this is ZHR %.0f ± %.0f (limiting magnitude %.1f)</translation>
+        <translation>An hour of it: ZHR %.0f ± %.0f (limit %.1f)</translation>
     </message>
     <message>
         <source>相當於 ZHR －</source>
-        <translation>An hour of this is ZHR -</translation>
+        <translation>An hour of it: ZHR -</translation>
     </message>
     <message>
         <source>視野中心距輻射點 %.0f°（宜 40~50°，且要高）</source>
-        <translation>View centre %.0f° from the radiant (best 40-50°, and high up)</translation>
+        <translation>Centre %.0f° from radiant (best 40-50°, high)</translation>
     </message>
     <message>
         <source>上次：%llu</source>
