@@ -3,8 +3,8 @@
 // A trainer's text of res/TrainingTexts.h as the user reads it: translated in the context
 // "Training" (the Chinese text itself when no translation is loaded).
 
-#include <QCoreApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 inline QString TrainingText(const char* source) {
