@@ -173,6 +173,10 @@
         <source>顆／小時</source>
         <translation>per hour</translation>
     </message>
+    <message>
+        <source>心射投影星圖（流星路徑為直線）</source>
+        <translation>Gnomonic chart (meteor paths straight)</translation>
+    </message>
 </context>
 <context>
     <name>FamousShowers</name>

@@ -94,13 +94,14 @@ DialogTemplate Settings() {
         }};
 }
 
-// The options of the trainer: the realistic sky, the figures of the ZHR, the seed of the run.
+// The options of the trainer: the realistic sky, the figures of the ZHR, the chart's projection,
+// the seed of the run.
 DialogTemplate Training() {
     constexpr unsigned REAL = DialogStyle::TabStop | DialogStyle::Border;
     return {
         QT_TRANSLATE_NOOP("Dialog", "訓練選項"),
         200,
-        216,
+        230,
         9,
         "新細明體",
         {
@@ -128,11 +129,13 @@ DialogTemplate Training() {
             {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "°﹝1~90﹞"), 120, 140, 70, 8, 0},
             {IDC_ZHR, K::Label, "", 7, 155, 186, 8, 0},
             {IDC_LOOK_HINT, K::Label, "", 7, 165, 186, 8, 0},
-            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "種子"), 7, 180, 30, 8, 0},
-            {IDC_SEED, K::Edit, "", 40, 178, 50, 14, EDIT},
-            {IDC_LAST_SEED, K::Label, "", 96, 180, 97, 8, 0},
-            {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "確定"), 40, 197, 50, 14, TAB},
-            {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "取消"), 143, 197, 50, 14, TAB},
+            {IDC_GNOMONIC_CHART, K::CheckBox,
+             QT_TRANSLATE_NOOP("Dialog", "心射投影星圖（流星路徑為直線）"), 7, 178, 186, 10, TAB},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "種子"), 7, 194, 30, 8, 0},
+            {IDC_SEED, K::Edit, "", 40, 192, 50, 14, EDIT},
+            {IDC_LAST_SEED, K::Label, "", 96, 194, 97, 8, 0},
+            {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "確定"), 40, 211, 50, 14, TAB},
+            {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "取消"), 143, 211, 50, 14, TAB},
         }};
 }
 

@@ -101,6 +101,7 @@ constexpr unsigned IDC_ZHR = 1049;
 constexpr unsigned IDC_LAST_SEED = 1050;
 constexpr unsigned IDC_RATE_ESTIMATE = 1051;
 constexpr unsigned IDC_LOOK_HINT = 1052;
+constexpr unsigned IDC_GNOMONIC_CHART = 1053;
 
 // Status bar panes.
 constexpr int PANE_CENTER = 1;

@@ -34,13 +34,14 @@ bool Same(double a, double b) {
 
 } // namespace
 
-CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0)
+CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0,
+                                 CProjectionKind kind)
     : m_alpha0(alpha0), m_delta0(delta0), m_sinDelta0(std::sin(delta0)),
-      m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0) {}
+      m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0), m_kind(kind) {}
 
 CChartProjector::CChartProjector(const CChartView& view, const CRect& client)
     : CChartProjector(view.m_centerRA, view.m_centerDec, view.m_scale, ChartOrigin(client).x,
-                      ChartOrigin(client).y) {}
+                      ChartOrigin(client).y, view.m_projection) {}
 
 inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
     const double dAlpha = alpha - m_alpha0;
@@ -58,14 +59,38 @@ inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double
 inline CChartProjection CChartProjector::Place(const CCentreTerms& t, double sinDelta,
                                                double cosDelta) const {
     const CChartProjection::Outcome outcome = ClassifyDistance(t.rho);
-    if (outcome != CChartProjection::Outcome::Regular)
-        return {outcome, CPoint()};
-
-    const double k = m_scale * t.rho / t.sinRho;
+    // Each projection stretches the offsets east (cos delta sin dAlpha) and north by its own k.
+    double k = 0.0;
+    switch (m_kind) {
+    case CProjectionKind::Equidistant:
+        if (outcome != CChartProjection::Outcome::Regular)
+            return {outcome, CPoint()};
+        k = m_scale * t.rho / t.sinRho;
+        break;
+    case CProjectionKind::Gnomonic: {
+        if (outcome == CChartProjection::Outcome::Centre)
+            return {outcome, CPoint()};
+        const double cosRho = std::cos(t.rho);
+        if (!(cosRho > 0.0)) {
+            // Beyond the chart's horizon: far out in the position's direction (straight up for
+            // the point opposite the centre, which has none).
+            const double east = cosDelta * t.sinDAlpha;
+            const double north = sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * t.cosDAlpha;
+            const double length = std::hypot(east, north);
+            const double up = length > 0.0 ? north / length : 1.0;
+            const double left = length > 0.0 ? east / length : 0.0;
+            return {CChartProjection::Outcome::Hidden,
+                    CPoint(TruncateToInt(m_x0 - kHiddenDistance * left),
+                           TruncateToInt(m_y0 - kHiddenDistance * up))};
+        }
+        k = m_scale / cosRho;
+        break;
+    }
+    }
     // The offsets are subtracted from the origin before truncating toward zero.
     const double x = m_x0 - k * cosDelta * t.sinDAlpha;
     const double y = m_y0 - k * (sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * t.cosDAlpha);
-    return {outcome, CPoint(TruncateToInt(x), TruncateToInt(y))};
+    return {CChartProjection::Outcome::Regular, CPoint(TruncateToInt(x), TruncateToInt(y))};
 }
 
 CChartProjection CChartProjector::Project(double alpha, double delta) const {
@@ -105,6 +130,7 @@ CPoint RecordChartPoint(const CChartProjection& p, int x0, int y0) {
     case CChartProjection::Outcome::FarSide:
         return CPoint(0, y0);
     case CChartProjection::Outcome::Regular:
+    case CChartProjection::Outcome::Hidden:
         break;
     }
     return p.point;
@@ -117,6 +143,7 @@ CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0) {
     case CChartProjection::Outcome::FarSide:
         return CPoint(x0, 0);
     case CChartProjection::Outcome::Regular:
+    case CChartProjection::Outcome::Hidden:
         break;
     }
     return p.point;
@@ -130,15 +157,22 @@ CPoint ChartOrigin(const CRect& client) {
     return CPoint(middle(client.left, client.right), middle(client.top, client.bottom));
 }
 
+double ChartDistanceAngle(double pixels, double scale, CProjectionKind projection) {
+    const double length = pixels / scale;
+    return projection == CProjectionKind::Gnomonic ? std::atan(length) : length;
+}
+
 std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& view,
                                                const CRect& client) {
     if (!(view.m_scale > 0.0))
         return std::nullopt;
     const CPoint origin = ChartOrigin(client);
-    // The offsets in radians: east (to the left of the origin) and north (above it).
+    // The offsets at the scale: east (to the left of the origin) and north (above it), and the
+    // angular distance that the projection turns their length into.
     const double east = (static_cast<double>(origin.x) - pixel.x) / view.m_scale;
     const double north = (static_cast<double>(origin.y) - pixel.y) / view.m_scale;
-    const double rho = std::sqrt(east * east + north * north);
+    const double length = std::sqrt(east * east + north * north);
+    const double rho = view.m_projection == CProjectionKind::Gnomonic ? std::atan(length) : length;
     const CChartProjection::Outcome outcome = ClassifyDistance(rho);
     if (outcome == CChartProjection::Outcome::FarSide)
         return std::nullopt;
@@ -150,8 +184,8 @@ std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& v
     const double sinDelta0 = std::sin(view.m_centerDec);
     const double cosDelta0 = std::cos(view.m_centerDec);
     const double sinDelta =
-        std::clamp(cosRho * sinDelta0 + north * sinRho * cosDelta0 / rho, -1.0, 1.0);
+        std::clamp(cosRho * sinDelta0 + north * sinRho * cosDelta0 / length, -1.0, 1.0);
     const double dAlpha =
-        std::atan2(east * sinRho, rho * cosDelta0 * cosRho - north * sinDelta0 * sinRho);
+        std::atan2(east * sinRho, length * cosDelta0 * cosRho - north * sinDelta0 * sinRho);
     return CSkyPosition{view.m_centerRA + dAlpha, std::asin(sinDelta)};
 }

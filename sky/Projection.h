@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart projection: an azimuthal equidistant projection about the view centre, at a scale in
-// pixels per radian. East is to the left of the origin and north above it.
+// pixels per radian, or on request a gnomonic one at the same scale at the centre. East is to the
+// left of the origin and north above it.
 
 #include "platform/core/Geometry.h"
 #include "sky/ChartView.h"
@@ -21,10 +22,16 @@ struct CChartProjection {
         Centre,  // within 0.0001 rad of the view centre (or the distance is undefined)
         FarSide, // more than 3.141 rad from the view centre
         Regular, // projected to `point`
+        Hidden,  // not on a gnomonic chart (a quarter turn or more from the centre); `point` is
+                 // far off any chart in the position's direction from the origin
     };
     Outcome outcome;
-    CPoint point; // meaningful only for Regular
+    CPoint point; // meaningful only for Regular and Hidden
 };
+
+// How far from the origin a Hidden position is put: beyond any window or printed page, yet small
+// enough for drawing code to pass to the painter.
+inline constexpr double kHiddenDistance = 1 << 24;
 
 // The outcome for an angular distance rho from the view centre. A rho that is not a number
 // (rounding put its cosine outside -1..1) counts as the centre.
@@ -66,8 +73,10 @@ private:
 // declination computed once: the pass projects every star with the same centre.
 class CChartProjector {
 public:
-    CChartProjector(double alpha0, double delta0, double s, int x0, int y0);
-    // The projection of view onto client, the origin at ChartOrigin(client).
+    CChartProjector(double alpha0, double delta0, double s, int x0, int y0,
+                    CProjectionKind kind = CProjectionKind::Equidistant);
+    // The projection of view onto client in the view's projection, the origin at
+    // ChartOrigin(client).
     CChartProjector(const CChartView& view, const CRect& client);
 
     CChartProjection Project(double alpha, double delta) const;
@@ -87,31 +96,38 @@ private:
     double m_scale;
     int m_x0;
     int m_y0;
+    CProjectionKind m_kind;
 };
 
-// The projection of (alpha, delta) for the view centre (alpha0, delta0), scale s and screen
-// origin (x0, y0). No state, no side effects.
+// The azimuthal equidistant projection of (alpha, delta) for the view centre (alpha0, delta0),
+// scale s and screen origin (x0, y0). No state, no side effects.
 CChartProjection ProjectToChart(double alpha, double delta, double alpha0, double delta0, double s,
                                 int x0, int y0);
 
 // The screen point a catalogue record (star, label, segment end) keeps for a projection: the
-// origin at the centre, the left edge at the origin's height on the far side.
+// origin at the centre, the left edge at the origin's height on the far side, the point far off
+// when hidden.
 CPoint RecordChartPoint(const CChartProjection& p, int x0, int y0);
 
 // The screen point of the radiant marker: the origin at the centre, the top edge at the origin's
-// x on the far side.
+// x on the far side, the point far off in the radiant's direction when hidden.
 CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0);
 
 // The screen origin of a projection onto client: ((left + right) div 2, (top + bottom) div 2).
 CPoint ChartOrigin(const CRect& client);
 
-// The sky position that lands on pixel of client for view: the inverse of ProjectToChart with the
-// origin at ChartOrigin(client). A pixel within 0.0001 rad of the origin's angle is the view
-// centre itself, as the projection puts everything that close on the origin. A pixel more than
-// 3.141 rad from the centre at this scale has no position (the projection sends those to the far
-// side point), and neither has any pixel at a scale that is not positive.
+// The sky position that lands on pixel of client for view: the inverse of the view's projection
+// with the origin at ChartOrigin(client). A pixel within 0.0001 rad of the origin's angle is the
+// view centre itself, as the projection puts everything that close on the origin. On an
+// equidistant chart a pixel more than 3.141 rad from the centre at this scale has no position
+// (the projection sends those to the far side point); on a gnomonic chart every pixel has one.
+// No pixel has one at a scale that is not positive.
 std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& view,
                                                const CRect& client);
+
+// The angular distance from the centre, radians, of a pixel `pixels` away from the origin at
+// scale in projection: pixels / scale on an equidistant chart, its arc tangent on a gnomonic one.
+double ChartDistanceAngle(double pixels, double scale, CProjectionKind projection);
 
 // The field radius in degrees shown for a client area `clientHeight` pixels high at scale:
 // clientHeight x kFieldRadius / scale x 180, evaluated left to right.

@@ -73,9 +73,10 @@ bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartView& v
                  : CMeteorSource{{m_recipe.m_view.m_radiantRA, m_recipe.m_view.m_radiantDec},
                                  double(options.m_entrySpeed),
                                  options.m_populationIndex};
-    // Begin points are drawn over the cap that holds the whole client area (a pixel lies its
-    // distance over the scale from the centre) and kept when they land on it.
-    const double halfDiagonal = std::hypot(client.Width(), client.Height()) / 2.0 / view.m_scale;
+    // Begin points are drawn over the cap that holds the whole client area and kept when they
+    // land on it.
+    const double halfDiagonal = ChartDistanceAngle(
+        std::hypot(client.Width(), client.Height()) / 2.0, view.m_scale, view.m_projection);
     const CSkyPosition centre = {view.m_centerRA, view.m_centerDec};
     for (int i = 0; i < kBeginDraws; ++i) {
         const CSkyPosition begin = DrawInCap(centre, std::min(halfDiagonal, kPi), random);
@@ -89,20 +90,25 @@ bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartView& v
 
 CPoint ChartPoint(CSkyPosition p, const CChartView& view, const CRect& client) {
     const CPoint origin = ChartOrigin(client);
-    return RecordChartPoint(ProjectToChart(p.m_ra, p.m_dec, view.m_centerRA, view.m_centerDec,
-                                           view.m_scale, origin.x, origin.y),
-                            origin.x, origin.y);
+    return RecordChartPoint(CChartProjector(view, client).Project(p.m_ra, p.m_dec), origin.x,
+                            origin.y);
 }
 
 CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartView& view, const CRect& client) {
     const int samples = std::max(
         kFewestSamples, static_cast<int>(std::ceil(meteor.m_angularLength / kSampleAngle)));
+    const CChartProjector projector(view, client);
+    const CPoint origin = ChartOrigin(client);
     CChartPath path;
     path.reserve(static_cast<std::size_t>(samples) + 1);
     for (int i = 0; i <= samples; ++i) {
         const double along = meteor.m_angularLength * i / samples;
-        path.push_back(
-            ChartPoint(AlongGreatCircle(meteor.m_radiant, meteor.m_begin, along), view, client));
+        const CSkyPosition p = AlongGreatCircle(meteor.m_radiant, meteor.m_begin, along);
+        const CChartProjection projected = projector.Project(p.m_ra, p.m_dec);
+        // A meteor that runs past the edge of a gnomonic chart's sky ends where the chart does.
+        if (projected.outcome == CChartProjection::Outcome::Hidden && !path.empty())
+            break;
+        path.push_back(RecordChartPoint(projected, origin.x, origin.y));
     }
     return path;
 }

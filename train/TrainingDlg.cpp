@@ -21,9 +21,10 @@ constexpr double kHighestIndex = 4.0;
 } // namespace
 
 CTrainingDlg::CTrainingDlg(const CTrainingOptions& options, double limitMag, std::uint64_t lastSeed,
-                           double centreFromRadiant, QWidget* parent)
+                           double centreFromRadiant, CProjectionKind projection, QWidget* parent)
     : CDialog(LoadDialogTemplate(IDD_TRAINING), parent), m_options(options), m_limitMag(limitMag),
-      m_lastSeed(lastSeed), m_centreFromRadiant(centreFromRadiant) {}
+      m_lastSeed(lastSeed), m_centreFromRadiant(centreFromRadiant),
+      m_gnomonic(projection == CProjectionKind::Gnomonic ? 1 : 0) {}
 
 void CTrainingDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_REALISTIC_MODEL, m_options.m_realistic);
@@ -39,6 +40,7 @@ void CTrainingDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MinMaxDouble(pDX, m_options.m_sporadicIndex, kLowestIndex, kHighestIndex);
     DDX_Text(pDX, IDC_RADIANT_ALTITUDE, m_options.m_radiantAltitude);
     DDV_MinMaxInt(pDX, m_options.m_radiantAltitude, 1, 90);
+    DDX_Check(pDX, IDC_GNOMONIC_CHART, m_gnomonic);
     DDX_Text(pDX, IDC_SEED, m_options.m_seed);
     DDV_MinMaxInt(pDX, m_options.m_seed, 0, static_cast<int>(kMaxRunSeed));
 }

@@ -7,5 +7,9 @@ bool IsConLineShown(int x1, int y1, int x2, int y2, int height) {
     const std::int64_t dx = static_cast<std::int64_t>(x1) - x2;
     const std::int64_t dy = static_cast<std::int64_t>(y1) - y2;
     const std::int64_t h = height;
+    // A leg as long as the height already fails the test; leaving it out first keeps the squares
+    // of end points at the ends of the int range (a gnomonic chart near its edge) from overflowing.
+    if (dx <= -h || dx >= h || dy <= -h || dy >= h)
+        return false;
     return dx * dx + dy * dy < h * h / 4;
 }

@@ -5,7 +5,8 @@
 #include "platform/core/Geometry.h"
 #include "sky/ChartView.h"
 
-// The screen point of the view's radiant for its centre and scale, with the origin at
+// The screen point of the view's radiant for its centre, scale and projection, with the origin at
 // ((right - left) / 2, (bottom - top) / 2) of the client rectangle: the origin itself within
-// 0.0001 rad of the centre, the middle of the top edge on the far side.
+// 0.0001 rad of the centre, the middle of the top edge on the far side, far off the chart in the
+// radiant's direction when the gnomonic chart does not reach it.
 CPoint RadiantScreenPoint(const CChartView& view, const CRect& client);

@@ -29,7 +29,8 @@ void CVeskView::OnExamStart() {
     const std::uint64_t seed =
         m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed();
     // The field's radius, radians: half the client height at the chart's scale.
-    const double fieldRadius = m_clientRect.Height() / 2.0 / m_chartView.m_scale;
+    const double fieldRadius = ChartDistanceAngle(m_clientRect.Height() / 2.0, m_chartView.m_scale,
+                                                  m_chartView.m_projection);
     StartRealisticRun(DrawExam(seed, RecipeHere(seed), fieldRadius));
 }
 

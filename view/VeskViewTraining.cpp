@@ -17,9 +17,15 @@ void CVeskView::OnTrainingOptions() {
         AngularDistance({m_chartView.m_centerRA, m_chartView.m_centerDec},
                         {m_chartView.m_radiantRA, m_chartView.m_radiantDec}) /
         kDegree;
-    CTrainingDlg dlg(m_training, m_chartView.m_limitMag, m_lastRun.m_seed, centreFromRadiant);
-    if (dlg.DoModal() == IDOK)
-        m_training = dlg.Options();
+    CTrainingDlg dlg(m_training, m_chartView.m_limitMag, m_lastRun.m_seed, centreFromRadiant,
+                     m_chartView.m_projection);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_training = dlg.Options();
+    if (dlg.Projection() != m_chartView.m_projection) {
+        m_chartView.m_projection = dlg.Projection();
+        RedrawWindow();
+    }
 }
 
 void CVeskView::TakeShowerFigures(int hours, int minutes, int degrees, int south) {
@@ -60,7 +66,8 @@ void CVeskView::RunAgain(const CRunRecipe& recipe) {
     const CChartView& v = m_chartView;
     if (wanted.m_centerRA != v.m_centerRA || wanted.m_centerDec != v.m_centerDec ||
         wanted.m_scale != v.m_scale || wanted.m_limitMag != v.m_limitMag ||
-        wanted.m_radiantRA != v.m_radiantRA || wanted.m_radiantDec != v.m_radiantDec) {
+        wanted.m_radiantRA != v.m_radiantRA || wanted.m_radiantDec != v.m_radiantDec ||
+        wanted.m_projection != v.m_projection) {
         m_chartView = wanted;
         RedrawWindow();
         WriteStatusPanes();

@@ -25,25 +25,28 @@ TEST(UnprojectFromChart, EveryPixelOfTheChartComesBackToItself) {
         ViewAt(1.0, -1.5, 3000.0), ViewAt(0.3, 0.9, 90.0), // a field wider than a half turn
         kDefaultChartView,
     };
-    for (const CChartView& view : views) {
-        SCOPED_TRACE(view.m_centerDec);
-        int checked = 0;
-        for (int y = client.top; y < client.bottom; y += 7) {
-            for (int x = client.left; x < client.right; x += 7) {
-                const CPoint pixel(x, y);
-                const auto sky = UnprojectFromChart(pixel, view, client);
-                if (!sky)
-                    continue; // beyond the far-side limit at this scale
-                ++checked;
-                EXPECT_LE(std::fabs(sky->m_dec), M_PI / 2);
-                // The projection truncates toward zero, so the pixel comes back within one.
-                const CPoint back = Forward(*sky, view, client);
-                ASSERT_LE(std::abs(back.x - x), 1) << x << "," << y;
-                ASSERT_LE(std::abs(back.y - y), 1) << x << "," << y;
+    for (const CProjectionKind kind : {CProjectionKind::Equidistant, CProjectionKind::Gnomonic})
+        for (CChartView view : views) {
+            view.m_projection = kind;
+            SCOPED_TRACE(view.m_centerDec);
+            SCOPED_TRACE(kind == CProjectionKind::Gnomonic ? "gnomonic" : "equidistant");
+            int checked = 0;
+            for (int y = client.top; y < client.bottom; y += 7) {
+                for (int x = client.left; x < client.right; x += 7) {
+                    const CPoint pixel(x, y);
+                    const auto sky = UnprojectFromChart(pixel, view, client);
+                    if (!sky)
+                        continue; // beyond the far-side limit at this scale
+                    ++checked;
+                    EXPECT_LE(std::fabs(sky->m_dec), M_PI / 2);
+                    // The projection truncates toward zero, so the pixel comes back within one.
+                    const CPoint back = Forward(*sky, view, client);
+                    ASSERT_LE(std::abs(back.x - x), 1) << x << "," << y;
+                    ASSERT_LE(std::abs(back.y - y), 1) << x << "," << y;
+                }
             }
+            EXPECT_GT(checked, 5000);
         }
-        EXPECT_GT(checked, 5000);
-    }
 }
 
 TEST(UnprojectFromChart, KnownPointsAndDirections) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -215,3 +216,52 @@ TEST_F(CRealisticRunTest, BadOptionsAreRefusedAndCancelKeepsTheOptions) {
 }
 
 } // namespace
+
+TEST_F(CRealisticRunTest, TheOptionsSwitchTheChartToGnomonicWhereMeteorsFlyStraightFromTheRadiant) {
+    m_view->Training().m_sporadicRate = 0;
+    m_view->Training().m_seed = 77;
+    m_view->ChartView().m_scale = 300.0; // a field of some 60° across, where charts differ
+    Paint();
+    const QImage equidistant = Surface().copy();
+    const auto tickGnomonic = [&](bool ticked) {
+        WhenTrainingOpen(
+            [ticked](CTrainingDlg& dlg) {
+                auto* box = qobject_cast<QCheckBox*>(dlg.GetDlgItem(IDC_GNOMONIC_CHART));
+                EXPECT_NE(box->isChecked(), ticked); // it shows the chart's projection
+                box->setChecked(ticked);
+            },
+            IDOK);
+        EXPECT_TRUE(Command(ID_TRAINING_OPTIONS));
+    };
+    // How many meteors of a run are not straight lines from the radiant's point: a meteor's
+    // path on the sky is a great circle through the radiant, and a gnomonic chart draws those
+    // straight. The end may stand off the line through the radiant and the start by the
+    // truncation of each point, magnified by how far the end lies beyond the start.
+    const auto bentMeteors = [&] {
+        const CPoint radiant = m_view->RadiantPoint();
+        const auto meteors = Run(ID_OBSERVE_START, 3000);
+        EXPECT_GT(meteors.size(), 10u);
+        int bent = 0;
+        for (const auto& [x0, y0, x1, y1, speed, magnitude, train] : meteors) {
+            EXPECT_TRUE(Client().PtInRect(CPoint(x0, y0)));
+            const double ax = x0 - radiant.x, ay = y0 - radiant.y;
+            const double bx = x1 - radiant.x, by = y1 - radiant.y;
+            const double near = std::hypot(ax, ay);
+            if (near < 20.0)
+                continue; // too close to the radiant for a direction
+            const double off = std::fabs(ax * by - ay * bx) / near;
+            bent += off > 2.0 + 2.0 * std::hypot(bx, by) / near;
+        }
+        return bent;
+    };
+
+    tickGnomonic(true);
+    ASSERT_EQ(m_view->ChartView().m_projection, CProjectionKind::Gnomonic);
+    EXPECT_NE(Surface(), equidistant); // redrawn at once
+    EXPECT_EQ(bentMeteors(), 0);
+
+    tickGnomonic(false);
+    EXPECT_EQ(m_view->ChartView().m_projection, CProjectionKind::Equidistant);
+    EXPECT_EQ(Surface(), equidistant);
+    EXPECT_GT(bentMeteors(), 0); // the equidistant chart bends them
+}

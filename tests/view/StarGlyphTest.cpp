@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(StarClass, RoundsHalfUpAndClampsNegativeToZero) {
@@ -50,6 +52,9 @@ TEST(ConLineFilter, ShorterThanHalfTheHeightIsShown) {
         {-35000, 0, 35000, 0, 600, false},
         {0, 0, 65536, 0, 600, false},
         {0, 65536, 0, 0, 600, false},
+        // Ends at the ends of the int range, where a gnomonic chart puts points near its edge.
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 600, false},
+        {INT_MAX, INT_MAX, 0, 0, 600, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsConLineShown(c.x1, c.y1, c.x2, c.y2, c.height), c.shown)
