@@ -14,7 +14,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+struct CStarQuery;
+
+// A star or constellation found by name: where it lies and how it is called (UTF-8).
+struct CFoundObject {
+    double ra;
+    double dec;
+    std::string name;
+};
 
 // The contents of the three catalogue files, already read. Not an aggregate, so that a braced
 // list of search directories, CVeskDoc({dir}), can only mean the directories.
@@ -63,6 +73,13 @@ public:
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
+    // Finds a constellation by its name as labelled (also without its final 座, or by the start
+    // of the name) or its IAU abbreviation in any case, else a star by designation and
+    // constellation: "α Ori", "alpha Ori", "π3 Ori", "61 Cyg", "β 獵戶座"; a letter without
+    // superscript finds the star with the lowest one. text is UTF-8; nullopt when nothing
+    // matches.
+    std::optional<CFoundObject> FindByName(std::string_view text) const;
+
     // A random number for modulus n: one RandomDraw (sky/RandomDraw.h). Never negative, also for
     // a negative n (0..|n|-1). n must not be 0 (then the result is 0).
     int Random(int n);
@@ -99,6 +116,9 @@ private:
     bool LoadConLines(const CCatalogueText& text);
     // Whether text is text at all (no NUL byte); notes its path in path when it is.
     bool Accept(const CCatalogueText& text, std::string& path);
+    // The number of the constellation that word names (label text or abbreviation), 0 for none.
+    int FindConstellation(std::string_view word) const;
+    const CStar* FindStar(const CStarQuery& query, int constellation) const;
     // Records the error and drops every record read so far; returns false.
     bool Fail(CCatalogueError error);
 
