@@ -90,6 +90,22 @@ DialogTemplate Settings() {
             }};
 }
 
+// Find a star or constellation by name; the example line shows what may be typed.
+DialogTemplate Find() {
+    return {"尋找",
+            200,
+            74,
+            9,
+            "新細明體",
+            {
+                {0, K::Label, "恆星或星座名稱：", 7, 9, 186, 8, 0},
+                {IDC_FIND_NAME, K::Edit, "", 7, 20, 186, 14, TAB | DialogStyle::Border},
+                {0, K::Label, "例如：α Ori、61 Cyg、獵戶座、Ori", 7, 38, 186, 8, 0},
+                {IDOK, K::DefPushButton, "確定", 86, 53, 50, 14, TAB},
+                {IDCANCEL, K::PushButton, "取消", 143, 53, 50, 14, TAB},
+            }};
+}
+
 } // namespace
 
 const DialogTemplate& LoadDialogTemplate(unsigned id) {
@@ -97,6 +113,7 @@ const DialogTemplate& LoadDialogTemplate(unsigned id) {
         {IDD_ABOUTBOX, AboutBox()},
         {IDD_REPORT, Report()},
         {IDD_SETTINGS, Settings()},
+        {IDD_FIND, Find()},
     };
     return templates.at(id);
 }

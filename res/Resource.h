@@ -11,6 +11,7 @@ constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_REPORT = 134;
 constexpr unsigned IDD_SETTINGS = 135;
+constexpr unsigned IDD_FIND = 136;
 
 // Bitmaps.
 constexpr unsigned IDB_TOOLBAR = 128;
@@ -34,6 +35,11 @@ constexpr unsigned ID_SETTINGS = 32790;
 constexpr unsigned ID_SHOW_CONNAMES = 32792;
 constexpr unsigned ID_SHOW_CONLINES = 32793;
 constexpr unsigned ID_SHOW_RADIANT = 32794;
+// Added to the chart: find by name, export of the chart, the report copied and printed.
+constexpr unsigned ID_FIND_OBJECT = 32820;
+constexpr unsigned ID_EXPORT_CHART = 32821;
+constexpr unsigned ID_REPORT_COPY = 32822;
+constexpr unsigned ID_REPORT_PRINT = 32823;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;
@@ -79,6 +85,7 @@ constexpr unsigned IDC_RADIANT_MINUTES = 1037;
 constexpr unsigned IDC_WEBPAGE = 1038;
 constexpr unsigned IDC_EMAIL = 1039;
 constexpr unsigned IDC_FAMOUS_SHOWERS = 1040;
+constexpr unsigned IDC_FIND_NAME = 1041;
 
 // Status bar panes.
 constexpr int PANE_CENTER = 1;

@@ -5,14 +5,13 @@
 namespace {
 
 constexpr const char* K_ABBREVIATIONS[K_CONSTELLATION_COUNT + 1] = {
-    nullptr, "And", "Ant", "Aps", "Aqr", "Aql", "Ara", "Ari", "Aur", "Boo", "Cae", "Cam",
-    "Cnc",   "CVn", "CMa", "CMi", "Cap", "Car", "Cas", "Cen", "Cep", "Cet", "Cha", "Cir",
-    "Col",   "Com", "CrA", "CrB", "Crv", "Crt", "Cru", "Cyg", "Del", "Dor", "Dra", "Equ",
-    "Eri",   "For", "Gem", "Gru", "Her", "Hor", "Hya", "Hyi", "Ind", "Lac", "Leo", "LMi",
-    "Lep",   "Lib", "Lup", "Lyn", "Lyr", "Men", "Mic", "Mon", "Mus", "Nor", "Oct", "Oph",
-    "Ori",   "Pav", "Peg", "Per", "Phe", "Pic", "Psc", "PsA", "Pup", "Pyx", "Ret", "Sge",
-    "Sgr",   "Sco", "Scl", "Sct", "Ser", "Ser", "Sex", "Tau", "Tel", "Tri", "TrA", "Tuc",
-    "UMa",   "UMi", "Vel", "Vir", "Vol", "Vul",
+    nullptr, "And", "Ant", "Aps", "Aqr", "Aql", "Ara", "Ari", "Aur", "Boo", "Cae", "Cam", "Cnc",
+    "CVn",   "CMa", "CMi", "Cap", "Car", "Cas", "Cen", "Cep", "Cet", "Cha", "Cir", "Col", "Com",
+    "CrA",   "CrB", "Crv", "Crt", "Cru", "Cyg", "Del", "Dor", "Dra", "Equ", "Eri", "For", "Gem",
+    "Gru",   "Her", "Hor", "Hya", "Hyi", "Ind", "Lac", "Leo", "LMi", "Lep", "Lib", "Lup", "Lyn",
+    "Lyr",   "Men", "Mic", "Mon", "Mus", "Nor", "Oct", "Oph", "Ori", "Pav", "Peg", "Per", "Phe",
+    "Pic",   "Psc", "PsA", "Pup", "Pyx", "Ret", "Sge", "Sgr", "Sco", "Scl", "Sct", "Ser", "Ser",
+    "Sex",   "Tau", "Tel", "Tri", "TrA", "Tuc", "UMa", "UMi", "Vel", "Vir", "Vol", "Vul",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -12,18 +12,18 @@ struct CGreekLetter {
 
 // The Greek letters with their names and the three-letter forms that star lists use.
 constexpr CGreekLetter K_GREEK[] = {
-    {"α", {"alpha", "alp", "alf"}},   {"β", {"beta", "bet", nullptr}},
-    {"γ", {"gamma", "gam", nullptr}}, {"δ", {"delta", "del", nullptr}},
+    {"α", {"alpha", "alp", "alf"}},     {"β", {"beta", "bet", nullptr}},
+    {"γ", {"gamma", "gam", nullptr}},   {"δ", {"delta", "del", nullptr}},
     {"ε", {"epsilon", "eps", nullptr}}, {"ζ", {"zeta", "zet", nullptr}},
-    {"η", {"eta", nullptr, nullptr}}, {"θ", {"theta", "the", "tet"}},
-    {"ι", {"iota", "iot", nullptr}},  {"κ", {"kappa", "kap", nullptr}},
-    {"λ", {"lambda", "lam", nullptr}}, {"μ", {"mu", nullptr, nullptr}},
-    {"ν", {"nu", nullptr, nullptr}},  {"ξ", {"xi", "ksi", nullptr}},
+    {"η", {"eta", nullptr, nullptr}},   {"θ", {"theta", "the", "tet"}},
+    {"ι", {"iota", "iot", nullptr}},    {"κ", {"kappa", "kap", nullptr}},
+    {"λ", {"lambda", "lam", nullptr}},  {"μ", {"mu", nullptr, nullptr}},
+    {"ν", {"nu", nullptr, nullptr}},    {"ξ", {"xi", "ksi", nullptr}},
     {"ο", {"omicron", "omi", nullptr}}, {"π", {"pi", nullptr, nullptr}},
-    {"ρ", {"rho", nullptr, nullptr}}, {"σ", {"sigma", "sig", nullptr}},
-    {"τ", {"tau", nullptr, nullptr}}, {"υ", {"upsilon", "ups", nullptr}},
-    {"φ", {"phi", nullptr, nullptr}}, {"χ", {"chi", "khi", nullptr}},
-    {"ψ", {"psi", nullptr, nullptr}}, {"ω", {"omega", "ome", nullptr}},
+    {"ρ", {"rho", nullptr, nullptr}},   {"σ", {"sigma", "sig", nullptr}},
+    {"τ", {"tau", nullptr, nullptr}},   {"υ", {"upsilon", "ups", nullptr}},
+    {"φ", {"phi", nullptr, nullptr}},   {"χ", {"chi", "khi", nullptr}},
+    {"ψ", {"psi", nullptr, nullptr}},   {"ω", {"omega", "ome", nullptr}},
 };
 
 // Superscript digits 0..9 in UTF-8.

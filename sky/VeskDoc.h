@@ -6,6 +6,7 @@
 #include "platform/core/Geometry.h"
 #include "sky/CatalogueError.h"
 #include "sky/CatalogueFile.h"
+#include "sky/ChartScene.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
 #include "sky/Meteor.h"
@@ -67,6 +68,12 @@ public:
     // stars inside rect that are not fainter than limitMag. A rect narrower than 20 or lower
     // than 15 pixels has no cells: everything is projected and the grid stays empty.
     void ProjectSky(double ra, double dec, double scale, CRect rect, double limitMag);
+
+    // The same projection as ProjectSky for another picture: the points of every star inside
+    // rect and not fainter than limitMag, of every label and of every segment, with the origin
+    // in the middle of rect. The records and the grid are left as they are.
+    CChartScene ProjectScene(double ra, double dec, double scale, CRect rect,
+                             double limitMag) const;
 
     // The named star of the grid nearest to (x, y), searched in square rings of cells outward
     // from the point's own cell; the first ring that holds a named star less than 1000 pixels

@@ -51,7 +51,8 @@ const CStar* CVeskDoc::FindStar(const CStarQuery& query, int constellation) cons
         const std::string name = Big5ToUtf8(star.m_name.bytes());
         if (name == query.designation)
             return &star;
-        if (!bare || !StartsWith(name, query.designation) || name.size() == query.designation.size())
+        if (!bare || !StartsWith(name, query.designation) ||
+            name.size() == query.designation.size())
             continue;
         const std::string digits = name.substr(query.designation.size());
         if (digits.find_first_not_of("0123456789") != std::string::npos)

@@ -1,6 +1,5 @@
 #include "view/ChartPrinting.h"
 
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -18,22 +17,6 @@ std::function<void(QPrinter*, const CPrintPaint&)>& PrintPreviewHook() {
 }
 
 } // namespace
-
-bool PrintImage(QPrinter* printer, const QImage& image) {
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    if (!image.isNull()) {
-        const QRect page = painter.viewport();
-        QSize size = image.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        const QRect target(page.x() + (page.width() - size.width()) / 2,
-                           page.y() + (page.height() - size.height()) / 2, size.width(),
-                           size.height());
-        painter.drawImage(target, image);
-    }
-    return painter.end();
-}
 
 bool RunPrintDialog(QPrinter* printer, QWidget* parent) {
     if (PrintDialogHook())

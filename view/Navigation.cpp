@@ -1,5 +1,7 @@
 #include "view/Navigation.h"
 
+#include <cmath>
+
 double ZoomedIn(double scale) {
     return scale * kZoomInFactor;
 }
@@ -51,6 +53,14 @@ bool CanRaiseLimit(double limitMag) {
 }
 bool CanLowerLimit(double limitMag) {
     return limitMag >= kMinLimitMag;
+}
+
+double DeclinationWithinLimits(double dec) {
+    if (dec >= kDecLimit)
+        return std::nextafter(kDecLimit, 0.0);
+    if (dec <= -kDecLimit)
+        return std::nextafter(-kDecLimit, 0.0);
+    return dec;
 }
 
 int Toggled(int flag) {

@@ -8,7 +8,6 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
-#include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
 #include "view/RadiantPoint.h"
@@ -16,7 +15,6 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QPrinter>
 
 namespace {
 
@@ -95,6 +93,8 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
+    {ID_FIND_OBJECT, &CVeskView::OnFindObject, nullptr},
+    {ID_EXPORT_CHART, &CVeskView::OnExportChart, nullptr},
 };
 
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
@@ -366,26 +366,6 @@ void CVeskView::OnShowRadiant() {
     m_showRadiant = Toggled(m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
-}
-
-void CVeskView::PrintChart(QPrinter* printer) {
-    PrintImage(printer, SurfaceImage());
-}
-
-void CVeskView::OnFilePrint() {
-    QPrinter printer;
-    if (RunPrintDialog(&printer, this))
-        PrintChart(&printer);
-}
-
-void CVeskView::OnFilePrintDirect() {
-    QPrinter printer;
-    PrintChart(&printer);
-}
-
-void CVeskView::OnFilePrintPreview() {
-    QPrinter printer;
-    RunPrintPreview(&printer, this, [this](QPrinter* p) { PrintChart(p); });
 }
 
 void CVeskView::OnUpdateZoomIn(CCmdUI* ui) {

@@ -12,6 +12,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
+#include "view/PaperChart.h"
 #include "view/StarGlyph.h"
 
 class CCmdUI;
@@ -75,10 +76,16 @@ public:
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
     void OnSettings();
-    // Printing of the chart as the window shows it.
+    // Printing of the chart drawn for paper, on a landscape page when the window is wider than
+    // high.
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    // The chart to a file: PNG as on screen, SVG or PDF as printed.
+    void OnExportChart();
+    // Centres the view on a star or constellation found by name; refused while observing, as the
+    // pans are.
+    void OnFindObject();
 
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
@@ -153,8 +160,13 @@ private:
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
     CBrush* BrushOf(CStarGlyph::Brush brush);
-    // Draws the window's pixels onto one page of printer.
+    // Draws the chart for paper onto one page of printer.
     void PrintChart(QPrinter* printer);
+    // The view as the paper chart shows it, dated now.
+    CPaperChartView PaperView() const;
+    // Sets the centre within the pans' declination limits, redraws and writes pane 1 as a pan
+    // does.
+    void CentreOn(double ra, double dec);
 
     CVeskDoc* m_pDocument;
 };

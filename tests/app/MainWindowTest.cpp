@@ -47,14 +47,18 @@ TEST_F(MainWindowTest, MenuHasThreePopUpsWithTheirItems) {
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"檔案(&F)", "查看(&V)", "說明(&H)"}));
 
-    EXPECT_EQ(ItemTexts(PopUp(frame, 0)), (QStringList{"-", "-", "-", "離開(&X)"}));
+    // The specified items lead each pop-up in their order; what was added follows them.
+    EXPECT_EQ(ItemTexts(PopUp(frame, 0)).mid(0, 4), (QStringList{"-", "-", "-", "離開(&X)"}));
     EXPECT_FALSE(PopUp(frame, 0)->separatorsCollapsible());
-    EXPECT_EQ(ItemTexts(PopUp(frame, 1)), (QStringList{"工具列(&T)", "狀態列(&S)", "報表"}));
+    EXPECT_EQ(ItemTexts(PopUp(frame, 1)).mid(0, 3),
+              (QStringList{"工具列(&T)", "狀態列(&S)", "報表"}));
     EXPECT_EQ(ItemTexts(PopUp(frame, 2)), (QStringList{"關於 vesk(&A)..."}));
 
     const std::vector<std::pair<int, std::vector<unsigned>>> commands = {
-        {0, {0, 0, 0, ID_APP_EXIT}},
-        {1, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_REPORT}},
+        {0, {0, 0, 0, ID_APP_EXIT, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EXPORT_CHART}},
+        {1,
+         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_REPORT, 0, ID_FIND_OBJECT, 0, ID_REPORT_COPY,
+          ID_REPORT_PRINT}},
         {2, {ID_APP_ABOUT}},
     };
     for (const auto& [popup, ids] : commands) {
@@ -208,7 +212,7 @@ TEST_F(MainWindowTest, AboutIsAvailableFromMenuAndToolbarExitFromFileMenu) {
 
     QMenu* file = PopUp(frame, 0);
     file->popup(QPoint());
-    QAction* exit = file->actions().last();
+    QAction* exit = file->actions().at(3);
     EXPECT_TRUE(exit->isEnabled());
     file->hide();
     exit->trigger();

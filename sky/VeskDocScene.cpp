@@ -1,0 +1,28 @@
+// The catalogue projected for a picture other than the window's chart.
+#include "sky/VeskDoc.h"
+
+CChartScene CVeskDoc::ProjectScene(double ra, double dec, double scale, CRect rect,
+                                   double limitMag) const {
+    const int x0 = (rect.left + rect.right) / 2;
+    const int y0 = (rect.top + rect.bottom) / 2;
+    const CChartProjector projector(ra, dec, scale, x0, y0);
+    const auto pointOf = [&](double alpha, double delta) {
+        return RecordChartPoint(projector.Project(alpha, delta), x0, y0);
+    };
+
+    CChartScene scene;
+    for (int i = 1; i <= m_starCount; ++i) {
+        const CStar& star = *m_stars[i];
+        const CPoint p = pointOf(star.m_ra, star.m_dec);
+        if (rect.PtInRect(p) && star.m_mag <= limitMag)
+            scene.stars.push_back({p, &star});
+    }
+    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+        if (const CConLabel* label = m_conLabels[j].get())
+            scene.labels.push_back({pointOf(label->m_ra, label->m_dec), label, j});
+        for (const auto& line : m_conLines[j])
+            scene.lines.push_back(
+                {pointOf(line->m_ra1, line->m_dec1), pointOf(line->m_ra2, line->m_dec2), j});
+    }
+    return scene;
+}

@@ -1,0 +1,73 @@
+// The chart printed, previewed and exported.
+#include "platform/core/CFormat.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "res/PaperTexts.h"
+#include "view/ChartExport.h"
+#include "view/ChartPrinting.h"
+#include "view/VeskView.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// A printer at its own resolution, its page turned to the chart's shape.
+void PrepareForChart(QPrinter& printer, const CRect& client) {
+    printer.setPageOrientation(IsLandscapeChart(client) ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+}
+
+} // namespace
+
+CPaperChartView CVeskView::PaperView() const {
+    CRect client;
+    GetClientRect(&client);
+    return {m_centerRA,    m_centerDec,          m_scale,          m_limitMag,
+            m_radiantRA,   m_radiantDec,         client,           m_showStarNames != 0,
+            m_showConNames != 0, m_showConLines != 0, m_showRadiant != 0, CTime::GetCurrentTime()};
+}
+
+void CVeskView::PrintChart(QPrinter* printer) {
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    DrawPaperChart(painter, painter.viewport(), *m_pDocument, PaperView());
+}
+
+void CVeskView::OnFilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForChart(printer, m_clientRect);
+    if (RunPrintDialog(&printer, this))
+        PrintChart(&printer);
+}
+
+void CVeskView::OnFilePrintDirect() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForChart(printer, m_clientRect);
+    PrintChart(&printer);
+}
+
+void CVeskView::OnFilePrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForChart(printer, m_clientRect);
+    RunPrintPreview(&printer, this, [this](QPrinter* p) { PrintChart(p); });
+}
+
+void CVeskView::OnExportChart() {
+    const QString chosen =
+        PromptForFileName(this, FileDialogMode::Save, QString::fromUtf8(kExportCaption),
+                          QString::fromUtf8(kExportProposal), QString::fromUtf8(kExportFilter));
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithExportSuffix(chosen);
+    const CPaperChartView view = PaperView();
+    const auto paper = [this, &view](QPainter& painter, const QRect& page) {
+        DrawPaperChart(painter, page, *m_pDocument, view);
+    };
+    if (!ExportChart(path, SurfaceImage(), paper, IsLandscapeChart(view.client)))
+        AfxMessageBox(
+            QString::fromStdString(FormatC(kExportFailedFormat, path.toUtf8().constData())),
+            MB_OK);
+}
