@@ -15,10 +15,9 @@ constexpr double kMarginMm = 10.0;
 constexpr int kSvgDotsPerInch = 300;
 
 QPageLayout A4Page(bool landscape) {
-    return QPageLayout(QPageSize(QPageSize::A4),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                       QPageLayout::Millimeter);
+    return QPageLayout(
+        QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 }
 
 bool WriteSvg(QSaveFile& file, const CPaperPaint& paper, bool landscape) {

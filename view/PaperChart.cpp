@@ -157,10 +157,10 @@ void DrawRadiant(QPainter& painter, const CPaperChartView& view, const CRect& ch
                  double paperScale, double mm) {
     const int x0 = (chart.left + chart.right) / 2;
     const int y0 = (chart.top + chart.bottom) / 2;
-    const CPoint p = RadiantChartPoint(ProjectToChart(view.radiantRA, view.radiantDec,
-                                                      view.centerRA, view.centerDec, paperScale,
-                                                      x0, y0),
-                                       x0, y0);
+    const CPoint p =
+        RadiantChartPoint(ProjectToChart(view.radiantRA, view.radiantDec, view.centerRA,
+                                         view.centerDec, paperScale, x0, y0),
+                          x0, y0);
     if (!chart.PtInRect(p))
         return;
     const double r = kRadiantMm * mm;

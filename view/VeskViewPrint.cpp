@@ -24,9 +24,18 @@ void PrepareForChart(QPrinter& printer, const CRect& client) {
 CPaperChartView CVeskView::PaperView() const {
     CRect client;
     GetClientRect(&client);
-    return {m_centerRA,    m_centerDec,          m_scale,          m_limitMag,
-            m_radiantRA,   m_radiantDec,         client,           m_showStarNames != 0,
-            m_showConNames != 0, m_showConLines != 0, m_showRadiant != 0, CTime::GetCurrentTime()};
+    return {m_centerRA,
+            m_centerDec,
+            m_scale,
+            m_limitMag,
+            m_radiantRA,
+            m_radiantDec,
+            client,
+            m_showStarNames != 0,
+            m_showConNames != 0,
+            m_showConLines != 0,
+            m_showRadiant != 0,
+            CTime::GetCurrentTime()};
 }
 
 void CVeskView::PrintChart(QPrinter* printer) {
@@ -68,6 +77,5 @@ void CVeskView::OnExportChart() {
     };
     if (!ExportChart(path, SurfaceImage(), paper, IsLandscapeChart(view.client)))
         AfxMessageBox(
-            QString::fromStdString(FormatC(kExportFailedFormat, path.toUtf8().constData())),
-            MB_OK);
+            QString::fromStdString(FormatC(kExportFailedFormat, path.toUtf8().constData())), MB_OK);
 }

@@ -100,9 +100,8 @@ TEST_F(PaperChartTest, PrintedPdfIsOneLandscapePageWithItsTitleAsText) {
     const QString text = Poppler("pdftotext", {path, "-"});
     for (const char* expected : {"視野中心：8.421h", "-3.900°", "視野半徑：39°", "極限星等 4.5",
                                  "2026-12-22 21:30", "星等", "長蛇座"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected)))
-            << expected << " not in:\n"
-            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " not in:\n"
+                                                                << text.toStdString();
 }
 
 TEST_F(PaperChartTest, PreviewDrawsThePrintedPage) {
