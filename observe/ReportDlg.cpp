@@ -1,23 +1,15 @@
 #include "observe/ReportDlg.h"
 
-#include "platform/core/Big5.h"
-#include "platform/core/CFormat.h"
+#include "observe/ReportTable.h"
+
 #include "platform/ui/DataExchange.h"
 #include "res/DialogTemplates.h"
 #include "res/ReportStrings.h"
 #include "res/Resource.h"
-#include "res/ViewTexts.h"
-#include "sky/Meteor.h"
-#include "sky/Star.h"
-#include "sky/VeskDoc.h"
 
-namespace {
-
-QString FromUtf8(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 
 CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect)
     : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_rect(rect) {}
@@ -35,23 +27,25 @@ bool CReportDlg::OnInitDialog() {
         m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
         ++column;
     }
-    const auto& meteors = m_pDoc->m_meteors;
     int row = 0;
-    for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
-        const CMeteor& m = **it;
-        m_list.InsertItem(row, FromUtf8(m.m_time.Format(kClockFormat).bytes()));
-        m_list.SetItemText(row, 1, DescribePoint(m.m_start));
-        m_list.SetItemText(row, 2, DescribePoint(m.m_end));
-        m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
-        if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
+    for (const CReportRow& r : ReportRows(*m_pDoc, m_rect)) {
+        m_list.InsertItem(row, r[0]);
+        for (int c = 1; c < static_cast<int>(r.size()); ++c) {
+            if (!r[c].isEmpty())
+                m_list.SetItemText(row, c, r[c]);
+        }
+        ++row;
+    }
+    // Ctrl+C and the list's context menu copy the report as tab-separated text.
+    auto* copy = new QAction(QString::fromUtf8(kReportCopyText), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(ReportTabSeparated(ReportRows(*m_pDoc, m_rect)));
+    });
+    addAction(copy);
+    if (QWidget* list = GetDlgItem(IDC_REPORT_LIST)) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(copy);
     }
     return true;
-}
-
-QString CReportDlg::DescribePoint(CPoint p) const {
-    const CStar* star = m_rect.PtInRect(p) ? m_pDoc->FindNearestStar(p.x, p.y, m_rect) : nullptr;
-    if (!star)
-        return QStringLiteral("-");
-    return FromUtf8(Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()));
 }

@@ -22,8 +22,4 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    // The nearest named star to p as "name extra", or "-" outside m_rect or without one.
-    QString DescribePoint(CPoint p) const;
 };

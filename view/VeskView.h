@@ -74,6 +74,10 @@ public:
     void AnimateMeteor();
     // The list of the last run's meteors.
     void OnReport();
+    // The report's rows to the clipboard as tab-separated text, or to the printer; like the
+    // report, not while observing.
+    void OnReportCopy();
+    void OnReportPrint();
     // The parameter dialog; on OK the chart follows at once.
     void OnSettings();
     // Printing of the chart drawn for paper, on a landscape page when the window is wider than

@@ -1,4 +1,5 @@
-// The chart printed, previewed and exported.
+// The chart printed, previewed and exported; the report copied and printed.
+#include "observe/ReportTable.h"
 #include "platform/core/CFormat.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -7,6 +8,8 @@
 #include "view/ChartPrinting.h"
 #include "view/VeskView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -78,4 +81,15 @@ void CVeskView::OnExportChart() {
     if (!ExportChart(path, SurfaceImage(), paper, IsLandscapeChart(view.client)))
         AfxMessageBox(
             QString::fromStdString(FormatC(kExportFailedFormat, path.toUtf8().constData())), MB_OK);
+}
+
+void CVeskView::OnReportCopy() {
+    QGuiApplication::clipboard()->setText(
+        ReportTabSeparated(ReportRows(*m_pDocument, m_clientRect)));
+}
+
+void CVeskView::OnReportPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (RunPrintDialog(&printer, this))
+        PrintReport(&printer, ReportRows(*m_pDocument, m_clientRect));
 }

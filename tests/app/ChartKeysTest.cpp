@@ -61,11 +61,9 @@ TEST_F(ChartKeysTest, EachKeyActsAsItsToolbarButton) {
         int pane;
     } cases[] = {
         {Qt::Key_Up, [](CState s) { return s.dec = PannedUp(s.dec, s.scale), s; }, PANE_CENTER},
-        {Qt::Key_Down, [](CState s) { return s.dec = PannedDown(s.dec, s.scale), s; },
-         PANE_CENTER},
+        {Qt::Key_Down, [](CState s) { return s.dec = PannedDown(s.dec, s.scale), s; }, PANE_CENTER},
         {Qt::Key_Left, [](CState s) { return s.ra = PannedLeft(s.ra, s.scale), s; }, PANE_CENTER},
-        {Qt::Key_Right, [](CState s) { return s.ra = PannedRight(s.ra, s.scale), s; },
-         PANE_CENTER},
+        {Qt::Key_Right, [](CState s) { return s.ra = PannedRight(s.ra, s.scale), s; }, PANE_CENTER},
         {Qt::Key_Plus, [](CState s) { return s.scale *= 1.5, s; }, PANE_RADIUS},
         {Qt::Key_Equal, [](CState s) { return s.scale *= 1.5, s; }, PANE_RADIUS},
         {Qt::Key_Minus, [](CState s) { return s.scale *= 0.6666666666666666, s; }, PANE_RADIUS},
@@ -118,9 +116,9 @@ TEST_F(ChartKeysTest, DuringARunZoomPanAndFindAreRefusedAndTheLimitActs) {
     IdleTurn();
     EXPECT_EQ(opened, 0) << "the Find dialog opened during the run";
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(m_messages, (QStringList{"觀測時不要隨便改變視野", "觀測時不要隨便改變視野",
-                                       "觀測時不要東張西望", "觀測時不要東張西望",
-                                       "觀測時不要東張西望"}));
+    EXPECT_EQ(m_messages,
+              (QStringList{"觀測時不要隨便改變視野", "觀測時不要隨便改變視野", "觀測時不要東張西望",
+                           "觀測時不要東張西望", "觀測時不要東張西望"}));
     Press(Qt::Key_PageDown);
     EXPECT_EQ(m_view->m_limitMag, 4.0);
     EXPECT_EQ(m_view->m_observing, 1);

@@ -1,6 +1,7 @@
 // The report of a run read from a small catalogue: headings, rows newest first, the nearest named
 // star at each end of a meteor, magnitude class and train.
 #include "observe/ReportDlg.h"
+#include "observe/ReportTable.h"
 #include "platform/core/Big5.h"
 #include "platform/core/CTime.h"
 #include "platform/ui/ControlId.h"
@@ -9,10 +10,17 @@
 #include "sky/VeskDoc.h"
 #include "support/LocalTime.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -126,4 +134,50 @@ TEST(ReportDlg, PointsWithoutAnyNamedStarShowADash) {
     AddMeteor(*doc, At(3, 0, 0), {400, 300}, {10, 10}, 2, 1);
     const Shown shown = OpenReport(*doc);
     EXPECT_EQ(shown.rows, (Rows{{"03:00:00", "-", "-", "2", "有尾跡"}}));
+}
+
+TEST(ReportDlg, CopiesItsRowsAsTabSeparatedText) {
+    auto doc = MakeDoc(Catalogue());
+    AddMeteor(*doc, At(21, 5, 7), {401, 301}, {400, 215}, 1, 1);
+    AddMeteor(*doc, At(21, 5, 9), {400, 214}, {800, 212}, 3, 0);
+    const QString expected = QString::fromUtf8("時間\t從\t到\t星等\t備注\n"
+                                               "21:05:09\t織女一 Lyr\t-\t3\t\n"
+                                               "21:05:07\tBet Ori\t織女一 Lyr\t1\t有尾跡\n");
+    EXPECT_EQ(ReportTabSeparated(ReportRows(*doc, kClient)), expected);
+
+    // Ctrl+C in the open report puts the same text on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    CReportDlg dlg(nullptr, doc.get(), kClient);
+    QTimer::singleShot(0, &dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        // The list, where the rows are, takes the key.
+        QWidget* list = dlg.GetDlgItem(IDC_REPORT_LIST);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
+TEST(ReportDlg, PrintsItsRowsOnPagesAsNeeded) {
+    auto doc = MakeDoc(Catalogue());
+    for (int i = 0; i < 90; ++i)
+        AddMeteor(*doc, At(21, 0, i % 60), {401, 301}, {400, 215}, 1 + i % 6, i % 2);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    ASSERT_TRUE(PrintReport(&printer, ReportRows(*doc, kClient)));
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath("report.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QRegularExpression("Pages:\\s+[2-9]\\n"))) << pages.toStdString();
+    QProcess text;
+    text.start("pdftotext", {dir.filePath("report.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("織女一 Lyr"))) << printed.toStdString();
+    EXPECT_GE(printed.count(QString::fromUtf8("備注")), 2) << "headings on every page";
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The report's rows as the list shows them, newest meteor first: time, the named stars nearest to
+// where it began and ended, its magnitude class and its remark. The same rows are listed in the
+// report dialog, copied to the clipboard and printed.
+
+#include "platform/core/Geometry.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class CVeskDoc;
+class QPrinter;
+
+// One row, a text for each of the report's columns.
+using CReportRow = std::array<QString, 5>;
+
+// The rows for the meteors of doc's last run, the stars being looked for in the client
+// rectangle rect (a point outside it names no star).
+std::vector<CReportRow> ReportRows(const CVeskDoc& doc, CRect rect);
+
+// The headings and then the rows, a line each, the columns separated by tabs: what spreadsheets
+// take from the clipboard.
+QString ReportTabSeparated(const std::vector<CReportRow>& rows);
+
+// Prints the headings and rows as a table, on as many pages as they need. False when the printer
+// cannot be started.
+bool PrintReport(QPrinter* printer, const std::vector<CReportRow>& rows);
