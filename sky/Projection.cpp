@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+// The farthest a point of the plane lies from the origin, in radians: the centre's antipode.
+constexpr double kAntipode = 3.141592653589793;
+
+} // namespace
+
 CChartProjection::Outcome ClassifyDistance(double rho) {
     if (!(rho >= 0.0001)) // also true for NaN
         return CChartProjection::Outcome::Centre;
@@ -114,4 +121,25 @@ CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0) {
         break;
     }
     return p.point;
+}
+
+std::optional<CSkyPosition> UnprojectFromChart(double x, double y, double alpha0, double delta0,
+                                               double s, int x0, int y0) {
+    // Offsets on the chart's plane in radians: east to the left, north up.
+    const double east = (x0 - x) / s;
+    const double north = (y0 - y) / s;
+    const double rho = std::hypot(east, north);
+    if (!(rho <= kAntipode))
+        return std::nullopt;
+    if (rho == 0.0)
+        return CSkyPosition{alpha0, delta0};
+    const double sinRho = std::sin(rho);
+    const double cosRho = std::cos(rho);
+    const double sinDelta0 = std::sin(delta0);
+    const double cosDelta0 = std::cos(delta0);
+    const double sinDelta = cosRho * sinDelta0 + north * sinRho * cosDelta0 / rho;
+    const double dec = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDelta)));
+    const double dAlpha =
+        std::atan2(east * sinRho, rho * cosDelta0 * cosRho - north * sinDelta0 * sinRho);
+    return CSkyPosition{alpha0 + dAlpha, dec};
 }

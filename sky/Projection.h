@@ -5,6 +5,8 @@
 #include "platform/core/Geometry.h"
 #include "sky/Units.h"
 
+#include <optional>
+
 // Where a sky position lands on the chart.
 struct CChartProjection {
     enum class Outcome {
@@ -89,3 +91,17 @@ CPoint RecordChartPoint(const CChartProjection& p, int x0, int y0);
 // The screen point of the radiant marker: the origin at the centre, the top edge at the origin's
 // x on the far side.
 CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0);
+
+// A sky position, radians.
+struct CSkyPosition {
+    double ra;
+    double dec;
+};
+
+// The inverse of the chart projection: the sky position drawn at the screen position (x, y) (not
+// truncated: the middle of pixel (i, j) is (i + 0.5, j + 0.5)) for the view centre (alpha0,
+// delta0), scale s and origin (x0, y0). The origin gives the centre itself. The right ascension
+// is the centre's plus the offset, not reduced to a range. Nothing for a point farther than a
+// half turn from the origin, which no sky position is drawn at.
+std::optional<CSkyPosition> UnprojectFromChart(double x, double y, double alpha0, double delta0,
+                                               double s, int x0, int y0);

@@ -179,3 +179,53 @@ TEST(RecordProject, MovedRecordsProjectFromTheirNewPosition) {
 }
 
 } // namespace
+
+// The inverse projection against the forward one: the middle of every pixel of a chart, for
+// centres on the equator, at mid-declination, near the pole and at a wrapped right ascension,
+// goes back to that pixel.
+TEST(UnprojectFromChart, RoundTripsEveryPixelThroughTheProjection) {
+    const struct {
+        double ra, dec, scale;
+    } views[] = {
+        {0.0, 0.0, 1000.0}, {2.2034131944444, -0.068068, 446.21154246822704},
+        {6.2, 1.2, 300.0},  {1.0, -1.55, 150.0},
+        {3.0, 0.5, 67.0}, // a scale that shows nearly the whole sphere
+    };
+    for (const auto& v : views) {
+        int checked = 0;
+        for (int y = 0; y < 600; y += 7) {
+            for (int x = 0; x < 800; x += 7) {
+                const std::optional<CSkyPosition> p =
+                    UnprojectFromChart(x + 0.5, y + 0.5, v.ra, v.dec, v.scale, 400, 300);
+                if (!p)
+                    continue;
+                const CChartProjection back =
+                    ProjectToChart(p->ra, p->dec, v.ra, v.dec, v.scale, 400, 300);
+                if (back.outcome != CChartProjection::Outcome::Regular)
+                    continue; // within 0.0001 rad of the centre, or beyond 3.141
+                ASSERT_EQ(back.point, CPoint(x, y)) << "view " << v.ra << " " << v.dec;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 2000) << "view " << v.ra << " " << v.dec;
+    }
+}
+
+TEST(UnprojectFromChart, KnownPointsAndTheEdgeOfThePlane) {
+    // The origin is the centre; 100 pixels left of it on the equator is 0.1 rad east.
+    const auto centre = UnprojectFromChart(400, 300, 1.5, 0.2, 1000.0, 400, 300);
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(centre->ra, 1.5);
+    EXPECT_EQ(centre->dec, 0.2);
+    const auto east = UnprojectFromChart(300, 300, 1.5, 0.0, 1000.0, 400, 300);
+    ASSERT_TRUE(east.has_value());
+    EXPECT_NEAR(east->ra, 1.6, 1e-15);
+    EXPECT_NEAR(east->dec, 0.0, 1e-15);
+    const auto north = UnprojectFromChart(400, 250, 1.5, 0.0, 1000.0, 400, 300);
+    ASSERT_TRUE(north.has_value());
+    EXPECT_NEAR(north->ra, 1.5, 1e-15);
+    EXPECT_NEAR(north->dec, 0.05, 1e-15);
+    // Beyond a half turn from the origin the plane holds nothing.
+    EXPECT_FALSE(UnprojectFromChart(400 - 3142, 300, 0.0, 0.0, 1000.0, 400, 300).has_value());
+    EXPECT_TRUE(UnprojectFromChart(400 - 3141, 300, 0.0, 0.0, 1000.0, 400, 300).has_value());
+}
