@@ -11,8 +11,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect)
-    : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_rect(rect) {}
+CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, const CObservationRun* run, CRect rect)
+    : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_pRun(run), m_rect(rect) {}
 
 CReportDlg::~CReportDlg() = default;
 
@@ -28,7 +28,7 @@ bool CReportDlg::OnInitDialog() {
         ++column;
     }
     int row = 0;
-    for (const CReportRow& r : ReportRows(*m_pDoc, m_rect)) {
+    for (const CReportRow& r : ReportRows(*m_pDoc, *m_pRun, m_rect)) {
         m_list.InsertItem(row, r[0]);
         for (int c = 1; c < static_cast<int>(r.size()); ++c) {
             if (!r[c].isEmpty())
@@ -40,7 +40,8 @@ bool CReportDlg::OnInitDialog() {
     auto* copy = new QAction(QString::fromUtf8(kReportCopyText), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(ReportTabSeparated(ReportRows(*m_pDoc, m_rect)));
+        QGuiApplication::clipboard()->setText(
+            ReportTabSeparated(ReportRows(*m_pDoc, *m_pRun, m_rect)));
     });
     addAction(copy);
     if (QWidget* list = GetDlgItem(IDC_REPORT_LIST)) {

@@ -1,11 +1,13 @@
 #include "observe/ReportTable.h"
 
+#include "observe/Meteor.h"
+#include "observe/ObservationRun.h"
+
 #include "platform/core/Big5.h"
 #include "platform/core/CFormat.h"
 #include "platform/gdi/FontFaces.h"
 #include "res/ReportStrings.h"
 #include "res/ViewTexts.h"
-#include "sky/Meteor.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 
@@ -57,14 +59,15 @@ std::array<int, kColumns + 1> ColumnEdges(int left, int width) {
 
 } // namespace
 
-std::vector<CReportRow> ReportRows(const CVeskDoc& doc, CRect rect) {
+std::vector<CReportRow> ReportRows(const CVeskDoc& doc, const CObservationRun& run, CRect rect) {
     std::vector<CReportRow> rows;
-    for (auto it = doc.m_meteors.rbegin(); it != doc.m_meteors.rend(); ++it) {
+    const auto& meteors = run.Meteors();
+    for (auto it = meteors.rbegin(); it != meteors.rend(); ++it) {
         const CMeteor& m = **it;
         rows.push_back({FromUtf8(m.m_time.Format(kClockFormat).bytes()),
                         DescribePoint(doc, m.m_start, rect), DescribePoint(doc, m.m_end, rect),
                         FromUtf8(FormatC("%d", m.m_magnitude)),
-                        m.m_hasTrain == 1 ? QString::fromUtf8(IDS_REPORT_TRAIN) : QString()});
+                        m.m_hasTrain == 1 ? QString::fromUtf8(kReportTrainText) : QString()});
     }
     return rows;
 }

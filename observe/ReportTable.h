@@ -9,15 +9,16 @@
 #include <array>
 #include <vector>
 
+class CObservationRun;
 class CVeskDoc;
 class QPrinter;
 
 // One row, a text for each of the report's columns.
 using CReportRow = std::array<QString, 5>;
 
-// The rows for the meteors of doc's last run, the stars being looked for in the client
+// The rows for the meteors of run, described with the stars of doc's grid in the client
 // rectangle rect (a point outside it names no star).
-std::vector<CReportRow> ReportRows(const CVeskDoc& doc, CRect rect);
+std::vector<CReportRow> ReportRows(const CVeskDoc& doc, const CObservationRun& run, CRect rect);
 
 // The headings and then the rows, a line each, the columns separated by tabs: what spreadsheets
 // take from the clipboard.

@@ -12,7 +12,7 @@ inline constexpr CReportColumn kReportColumns[] = {
 };
 
 // The remark of a meteor that left a train.
-inline constexpr char IDS_REPORT_TRAIN[] = "有尾跡";
+inline constexpr char kReportTrainText[] = "有尾跡";
 
 // The report dialog's item that copies its rows, also on Ctrl+C.
 inline constexpr char kReportCopyText[] = "複製";

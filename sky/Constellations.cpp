@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* K_ABBREVIATIONS[K_CONSTELLATION_COUNT + 1] = {
+constexpr const char* kAbbreviations[kConstellationCount + 1] = {
     nullptr, "And", "Ant", "Aps", "Aqr", "Aql", "Ara", "Ari", "Aur", "Boo", "Cae", "Cam", "Cnc",
     "CVn",   "CMa", "CMi", "Cap", "Car", "Cas", "Cen", "Cep", "Cet", "Cha", "Cir", "Col", "Com",
     "CrA",   "CrB", "Crv", "Crt", "Cru", "Cyg", "Del", "Dor", "Dra", "Equ", "Eri", "For", "Gem",
@@ -28,12 +28,12 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 const char* ConstellationAbbreviation(int j) {
-    return j >= 1 && j <= K_CONSTELLATION_COUNT ? K_ABBREVIATIONS[j] : nullptr;
+    return j >= 1 && j <= kConstellationCount ? kAbbreviations[j] : nullptr;
 }
 
 int ConstellationNumber(std::string_view abbreviation) {
-    for (int j = 1; j <= K_CONSTELLATION_COUNT; ++j) {
-        if (SameIgnoringCase(abbreviation, K_ABBREVIATIONS[j]))
+    for (int j = 1; j <= kConstellationCount; ++j) {
+        if (SameIgnoringCase(abbreviation, kAbbreviations[j]))
             return j;
     }
     return 0;

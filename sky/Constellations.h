@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-inline constexpr int K_CONSTELLATION_COUNT = 89;
+inline constexpr int kConstellationCount = 89;
 
 // The IAU abbreviation of constellation j (1..89); null for any other j.
 const char* ConstellationAbbreviation(int j);

@@ -11,7 +11,7 @@ struct CGreekLetter {
 };
 
 // The Greek letters with their names and the three-letter forms that star lists use.
-constexpr CGreekLetter K_GREEK[] = {
+constexpr CGreekLetter kGreek[] = {
     {"α", {"alpha", "alp", "alf"}},     {"β", {"beta", "bet", nullptr}},
     {"γ", {"gamma", "gam", nullptr}},   {"δ", {"delta", "del", nullptr}},
     {"ε", {"epsilon", "eps", nullptr}}, {"ζ", {"zeta", "zet", nullptr}},
@@ -27,7 +27,7 @@ constexpr CGreekLetter K_GREEK[] = {
 };
 
 // Superscript digits 0..9 in UTF-8.
-constexpr const char* K_SUPERSCRIPTS[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+constexpr const char* kSuperscripts[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -42,7 +42,7 @@ const char* GreekLetterNamed(std::string_view name) {
     std::string lower(name);
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const CGreekLetter& g : K_GREEK) {
+    for (const CGreekLetter& g : kGreek) {
         for (const char* n : g.names) {
             if (n && lower == n)
                 return g.letter;
@@ -58,8 +58,8 @@ std::string CatalogueDesignation(std::string_view typed) {
     for (std::size_t i = 0; i < typed.size();) {
         bool superscript = false;
         for (int d = 0; d < 10; ++d) {
-            const std::size_t n = std::strlen(K_SUPERSCRIPTS[d]);
-            if (typed.compare(i, n, K_SUPERSCRIPTS[d]) == 0) {
+            const std::size_t n = std::strlen(kSuperscripts[d]);
+            if (typed.compare(i, n, kSuperscripts[d]) == 0) {
                 s += static_cast<char>('0' + d);
                 i += n;
                 superscript = true;

@@ -9,7 +9,7 @@
 namespace {
 
 // The constellation-name suffix, "座".
-constexpr std::string_view K_CONSTELLATION_SUFFIX = "座";
+constexpr std::string_view kConstellationSuffix = "座";
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
@@ -23,14 +23,14 @@ int CVeskDoc::FindConstellation(std::string_view word) const {
     if (word.empty())
         return 0;
     // Exact names first, then the name with its suffix added, then the first name it begins.
-    const std::string withSuffix = std::string(word) + std::string(K_CONSTELLATION_SUFFIX);
+    const std::string withSuffix = std::string(word) + std::string(kConstellationSuffix);
     for (const std::string_view wanted : {std::string_view(word), std::string_view(withSuffix)}) {
-        for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+        for (int j = 1; j < kConstellations; ++j) {
             if (m_conLabels[j] && Big5ToUtf8(m_conLabels[j]->m_name.bytes()) == wanted)
                 return j;
         }
     }
-    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < kConstellations; ++j) {
         if (m_conLabels[j] && StartsWith(Big5ToUtf8(m_conLabels[j]->m_name.bytes()), word))
             return j;
     }

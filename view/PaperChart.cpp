@@ -110,7 +110,7 @@ void DrawStarDisc(QPainter& painter, QPointF at, int starClass, double mm) {
 // as long as half the chart's height.
 void DrawLines(QPainter& painter, const CChartScene& scene, const CRect& chart, double mm) {
     painter.setPen(QPen(kConLineInk, kLineWidthMm * mm));
-    std::vector<bool> labelInside(CVeskDoc::K_CONSTELLATIONS, false);
+    std::vector<bool> labelInside(CVeskDoc::kConstellations, false);
     for (const CChartScene::Label& l : scene.labels)
         labelInside[l.constellation] = chart.PtInRect(l.point);
     const QRectF box(chart.left, chart.top, chart.Width(), chart.Height());
@@ -153,14 +153,11 @@ void DrawStars(QPainter& painter, const CChartScene& scene, bool names, const QR
 }
 
 // A ring with four rays, where the meteors of the shower come from.
-void DrawRadiant(QPainter& painter, const CPaperChartView& view, const CRect& chart,
-                 double paperScale, double mm) {
-    const int x0 = (chart.left + chart.right) / 2;
-    const int y0 = (chart.top + chart.bottom) / 2;
+void DrawRadiant(QPainter& painter, const CChartView& view, const CRect& chart, double mm) {
+    const CPoint origin = ChartOrigin(chart);
     const CPoint p =
-        RadiantChartPoint(ProjectToChart(view.radiantRA, view.radiantDec, view.centerRA,
-                                         view.centerDec, paperScale, x0, y0),
-                          x0, y0);
+        RadiantChartPoint(CChartProjector(view, chart).Project(view.m_radiantRA, view.m_radiantDec),
+                          origin.x, origin.y);
     if (!chart.PtInRect(p))
         return;
     const double r = kRadiantMm * mm;
@@ -198,44 +195,44 @@ bool IsLandscapeChart(const CRect& client) {
     return client.Width() > client.Height();
 }
 
-std::string PaperChartTitle(const CPaperChartView& view) {
+std::string PaperChartTitle(const CPaperChartView& paper) {
     const std::string gap = kPaperTitleSeparator;
-    return CenterPaneText(view.centerRA, view.centerDec).bytes() + gap +
-           RadiusPaneText(view.client.Height(), view.scale).bytes() + gap +
-           LimitPaneText(view.limitMag).bytes() + gap + view.date.Format(kPaperDateFormat).bytes();
+    return CenterPaneText(paper.view).bytes() + gap +
+           RadiusPaneText(paper.view, paper.client.Height()).bytes() + gap +
+           LimitPaneText(paper.view).bytes() + gap + paper.date.Format(kPaperDateFormat).bytes();
 }
 
 void DrawPaperChart(QPainter& painter, const QRect& page, const CVeskDoc& doc,
-                    const CPaperChartView& view) {
+                    const CPaperChartView& paper) {
     const double mm = Millimetre(painter);
     const int band = static_cast<int>(kBandMm * mm);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(page, kPaper);
 
-    const QRect chart = FittedChart(page.adjusted(0, band, 0, -band), view.client);
+    const QRect chart = FittedChart(page.adjusted(0, band, 0, -band), paper.client);
     const QRect titleBand(chart.left(), chart.top() - band, page.right() - chart.left(), band);
     painter.setPen(kInk);
     painter.setFont(PaperFont(kTitlePoints));
     painter.drawText(titleBand, Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(PaperChartTitle(view)));
+                     QString::fromStdString(PaperChartTitle(paper)));
     const QRect legendBand(chart.left(), chart.bottom() + 1, chart.width(), band);
-    DrawLegend(painter, legendBand, view.limitMag, mm);
+    DrawLegend(painter, legendBand, paper.view.m_limitMag, mm);
 
     // The window's field on the page: the same angles, more pixels to the radian.
-    const double paperScale = view.scale * chart.width() / std::max(1, view.client.Width());
+    CChartView view = paper.view;
+    view.m_scale = paper.view.m_scale * chart.width() / std::max(1, paper.client.Width());
     const CRect field(chart.left(), chart.top(), chart.right() + 1, chart.bottom() + 1);
-    const CChartScene scene =
-        doc.ProjectScene(view.centerRA, view.centerDec, paperScale, field, view.limitMag);
+    const CChartScene scene = doc.ProjectScene(view, field);
     const QRectF box(chart);
     painter.setClipRect(chart);
-    if (view.conLines)
+    if (paper.display.m_showConLines)
         DrawLines(painter, scene, field, mm);
-    DrawStars(painter, scene, view.starNames, box, mm);
-    if (view.conNames)
+    DrawStars(painter, scene, paper.display.m_showStarNames != 0, box, mm);
+    if (paper.display.m_showConNames)
         DrawConNames(painter, scene, box);
-    if (view.radiant)
-        DrawRadiant(painter, view, field, paperScale, mm);
+    if (paper.display.m_showRadiant)
+        DrawRadiant(painter, view, field, mm);
     painter.setClipping(false);
     painter.setPen(QPen(kInk, kFrameWidthMm * mm));
     painter.setBrush(Qt::NoBrush);

@@ -7,6 +7,8 @@
 
 #include "platform/core/CTime.h"
 #include "platform/core/Geometry.h"
+#include "sky/ChartView.h"
+#include "view/DisplayFlags.h"
 
 #include <QRect>
 
@@ -15,17 +17,9 @@ class QPainter;
 
 // What the page shows: the view as the window has it, and when.
 struct CPaperChartView {
-    double centerRA;
-    double centerDec;
-    double scale; // pixels of the window per radian
-    double limitMag;
-    double radiantRA;
-    double radiantDec;
-    CRect client; // the window's client area: the field shown, and its shape
-    bool starNames;
-    bool conNames;
-    bool conLines;
-    bool radiant;
+    CChartView view; // its scale in pixels of the window per radian
+    CRect client;    // the window's client area: the field shown, and its shape
+    CDisplayFlags display;
     CTime date;
 };
 

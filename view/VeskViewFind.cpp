@@ -12,12 +12,12 @@ void CVeskView::OnFindObject() {
     CFindDlg dlg(m_pDocument, this);
     if (dlg.DoModal() != IDOK || !dlg.Found())
         return;
-    CentreOn(dlg.Found()->ra, dlg.Found()->dec);
+    CentreOn(dlg.Found()->m_ra, dlg.Found()->m_dec);
 }
 
 void CVeskView::CentreOn(double ra, double dec) {
-    m_centerRA = ra;
-    m_centerDec = DeclinationWithinLimits(dec);
+    m_chartView.m_centerRA = ra;
+    m_chartView.m_centerDec = DeclinationWithinLimits(dec);
     RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView, true));
 }

@@ -1,55 +1,26 @@
-// The observation run of the chart view: start, end, the tick with its spawn test, the meteor
-// animation, and the report of the run.
-#include "observe/MeteorSpawn.h"
+// The observation commands of the chart view: each hands over to the run (observe/).
+#include "observe/ObservationRun.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
-#include "sky/VeskDoc.h"
 #include "view/VeskView.h"
 
-namespace {
-// The one timer of the view: the observation tick, every 100 ms.
-constexpr unsigned kObserveTimer = 1;
-constexpr unsigned kObserveTickMs = 100;
-} // namespace
-
 void CVeskView::OnObserveStart() {
-    SetTimer(kObserveTimer, kObserveTickMs);
-    m_observing = 1;
-    // The last run's meteors are dropped (and freed): nothing refers to them any more.
-    m_pDocument->ClearMeteors();
+    m_run.Start(*this);
 }
 
 void CVeskView::OnObserveEnd() {
-    KillTimer(kObserveTimer);
-    m_observing = 0;
+    m_run.End(*this);
 }
 
 void CVeskView::OnTimer(unsigned /*id*/) {
     GetClientRect(&m_clientRect);
-    // While the client area is empty (the window minimised) no meteor can be placed: the tick
-    // then only keeps the clock going, and draws nothing from the random sequence.
-    if (!m_clientRect.IsRectEmpty() && MeteorDue(SpawnModulus(m_frequency)))
-        AnimateMeteor();
+    m_run.Tick(*this, m_clientRect, m_radiantPt);
     SetStatusPane(PANE_CLOCK, CTime::GetCurrentTime().Format(kClockFormat));
 }
 
-bool CVeskView::MeteorDue(int n) {
-    return ::MeteorDue(n);
-}
-
-void CVeskView::AnimateMeteor() {
-    std::unique_ptr<CDC> dc = GetDC();
-    if (!m_pDocument->GenerateMeteor(m_clientRect, m_radiantPt, CTime::GetCurrentTime()))
-        return;
-    CPen* const pens[6] = {&m_penMeteor1, &m_penMeteor2, &m_penMeteor3,
-                           &m_penMeteor4, &m_penMeteor5, &m_penMeteor6};
-    m_animation.Run(*dc, *m_pDocument->m_meteors.back(), m_clientRect, pens, m_penTrain1,
-                    m_penTrain2);
-}
-
 void CVeskView::OnReport() {
-    CReportDlg dlg(nullptr, m_pDocument, m_clientRect);
+    CReportDlg dlg(nullptr, m_pDocument, &m_run, m_clientRect);
     dlg.DoModal();
 }

@@ -6,6 +6,7 @@
 #include "res/PaperTexts.h"
 #include "view/ChartExport.h"
 #include "view/ChartPrinting.h"
+#include "view/PaperChart.h"
 #include "view/VeskView.h"
 
 #include <QClipboard>
@@ -27,18 +28,7 @@ void PrepareForChart(QPrinter& printer, const CRect& client) {
 CPaperChartView CVeskView::PaperView() const {
     CRect client;
     GetClientRect(&client);
-    return {m_centerRA,
-            m_centerDec,
-            m_scale,
-            m_limitMag,
-            m_radiantRA,
-            m_radiantDec,
-            client,
-            m_showStarNames != 0,
-            m_showConNames != 0,
-            m_showConLines != 0,
-            m_showRadiant != 0,
-            CTime::GetCurrentTime()};
+    return {m_chartView, client, m_display, CTime::GetCurrentTime()};
 }
 
 void CVeskView::PrintChart(QPrinter* printer) {
@@ -85,11 +75,11 @@ void CVeskView::OnExportChart() {
 
 void CVeskView::OnReportCopy() {
     QGuiApplication::clipboard()->setText(
-        ReportTabSeparated(ReportRows(*m_pDocument, m_clientRect)));
+        ReportTabSeparated(ReportRows(*m_pDocument, m_run, m_clientRect)));
 }
 
 void CVeskView::OnReportPrint() {
     QPrinter printer(QPrinter::HighResolution);
     if (RunPrintDialog(&printer, this))
-        PrintReport(&printer, ReportRows(*m_pDocument, m_clientRect));
+        PrintReport(&printer, ReportRows(*m_pDocument, m_run, m_clientRect));
 }

@@ -25,7 +25,8 @@ protected:
         }
     };
     CState State() const {
-        return {m_view->m_centerRA, m_view->m_centerDec, m_view->m_scale, m_view->m_limitMag};
+        return {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                m_view->ChartView().m_scale, m_view->ChartView().m_limitMag};
     }
 
     // Ctrl+F, with the Find dialog given `typed` and OK, then Cancel if it is still open.
@@ -75,25 +76,25 @@ TEST_F(ChartKeysTest, EachKeyActsAsItsToolbarButton) {
         Press(c.key);
         IdleTurn();
         EXPECT_EQ(State(), expected) << "key " << c.key;
-        const CState s = State();
-        const CString pane = c.pane == PANE_CENTER   ? CenterPaneText(s.ra, s.dec, true)
-                             : c.pane == PANE_RADIUS ? RadiusPaneText(m_view->height(), s.scale)
-                                                     : LimitPaneText(s.limit);
+        const CChartView& v = m_view->ChartView();
+        const CString pane = c.pane == PANE_CENTER   ? CenterPaneText(v, true)
+                             : c.pane == PANE_RADIUS ? RadiusPaneText(v, m_view->height())
+                                                     : LimitPaneText(v);
         EXPECT_EQ(Pane(c.pane), QString::fromStdString(pane.bytes())) << "key " << c.key;
     }
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(ChartKeysTest, KeysStopWhereTheButtonsGreyOut) {
-    m_view->m_scale = 15000.0;
-    m_view->m_limitMag = 6.0;
+    m_view->ChartView().m_scale = 15000.0;
+    m_view->ChartView().m_limitMag = 6.0;
     const CState before = State();
     Press(Qt::Key_Plus);
     Press(Qt::Key_PageUp);
     EXPECT_EQ(State(), before);
-    m_view->m_centerDec = 1.567; // one step up would reach 1.57
+    m_view->ChartView().m_centerDec = 1.567; // one step up would reach 1.57
     Press(Qt::Key_Up);
-    EXPECT_EQ(m_view->m_centerDec, 1.567);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, 1.567);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -120,24 +121,24 @@ TEST_F(ChartKeysTest, DuringARunZoomPanAndFindAreRefusedAndTheLimitActs) {
               (QStringList{"觀測時不要隨便改變視野", "觀測時不要隨便改變視野", "觀測時不要東張西望",
                            "觀測時不要東張西望", "觀測時不要東張西望"}));
     Press(Qt::Key_PageDown);
-    EXPECT_EQ(m_view->m_limitMag, 4.0);
-    EXPECT_EQ(m_view->m_observing, 1);
+    EXPECT_EQ(m_view->ChartView().m_limitMag, 4.0);
+    EXPECT_TRUE(m_view->Run().IsObserving());
     ClickTool(ID_OBSERVE_END);
 }
 
 TEST_F(ChartKeysTest, CtrlFCentresOnAStarOrAConstellation) {
     const CVeskDoc& doc = *m_view->GetDocument();
     EXPECT_EQ(Find("Sirius CMa"), 1);
-    const CStar& sirius = *doc.m_stars[1];
-    EXPECT_EQ(m_view->m_centerRA, sirius.m_ra);
-    EXPECT_EQ(m_view->m_centerDec, sirius.m_dec);
+    const CStar& sirius = *doc.Stars()[1];
+    EXPECT_EQ(m_view->ChartView().m_centerRA, sirius.m_ra);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, sirius.m_dec);
     EXPECT_EQ(Pane(PANE_CENTER),
-              QString::fromStdString(CenterPaneText(sirius.m_ra, sirius.m_dec, true).bytes()));
+              QString::fromStdString(CenterPaneText(m_view->ChartView(), true).bytes()));
 
     EXPECT_EQ(Find("C05"), 1);
-    const CConLabel& label = *doc.m_conLabels[5];
-    EXPECT_EQ(m_view->m_centerRA, label.m_ra);
-    EXPECT_EQ(m_view->m_centerDec, label.m_dec);
+    const CConLabel& label = *doc.ConLabels()[5];
+    EXPECT_EQ(m_view->ChartView().m_centerRA, label.m_ra);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, label.m_dec);
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
@@ -152,7 +153,7 @@ TEST_F(ChartKeysTest, FindKeepsTheCentreInsideThePoles) {
     // The fixture's label C42 lies at +81.74°; a star at the pole itself stays just inside.
     const std::optional<CFoundObject> c42 = m_view->GetDocument()->FindByName("C42");
     ASSERT_TRUE(c42.has_value());
-    EXPECT_EQ(DeclinationWithinLimits(c42->dec), c42->dec);
+    EXPECT_EQ(DeclinationWithinLimits(c42->m_dec), c42->m_dec);
     EXPECT_LT(DeclinationWithinLimits(1.5708), 1.57);
     EXPECT_GT(DeclinationWithinLimits(1.5708), 1.5699999);
     EXPECT_GT(DeclinationWithinLimits(-2.0), -1.57);

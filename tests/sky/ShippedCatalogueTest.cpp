@@ -4,6 +4,7 @@
 
 #include "platform/core/Big5.h"
 #include "sky/Constellations.h"
+#include "sky/Units.h"
 #include "sky/VeskDoc.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,8 @@ constexpr int kShippedUnnamedStars = 2088;
 constexpr int kShippedSegments = 743;
 constexpr int kLabels = 89;
 
-// The document's units for stars: hours of right ascension and degrees of declination to radians.
-constexpr double kStarHours = 0.26179166666666664;
-constexpr double kStarDegrees = 0.017453333333333335;
 // Half an arcminute: the files keep positions to a small fraction of that.
-constexpr double kPositionTolerance = 0.5 / 60.0 * kStarDegrees;
+constexpr double kPositionTolerance = 0.5 / 60.0 * kDegrees;
 
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
@@ -67,12 +65,12 @@ double AngleBetween(const Vec3& a, const Vec3& b) {
 
 TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
     ASSERT_FALSE(Doc().LoadError().has_value());
-    ASSERT_EQ(Doc().m_starCount, kShippedStars);
+    ASSERT_EQ(Doc().StarCount(), kShippedStars);
 
     int unnamed = 0;
-    for (int i = 1; i <= Doc().m_starCount; ++i) {
-        ASSERT_NE(Doc().m_stars[i], nullptr) << "star slot " << i;
-        const CStar& star = *Doc().m_stars[i];
+    for (int i = 1; i <= Doc().StarCount(); ++i) {
+        ASSERT_NE(Doc().Stars()[i], nullptr) << "star slot " << i;
+        const CStar& star = *Doc().Stars()[i];
         EXPECT_LE(star.m_extraName.GetLength(), 7) << "star " << i;
         EXPECT_LE(star.m_mag, 6.0) << "star " << i;
         if (star.m_name == CString("-"))
@@ -82,11 +80,11 @@ TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
 
     size_t segments = 0;
     for (int j = 1; j <= kLabels; ++j) {
-        ASSERT_NE(Doc().m_conLabels[j], nullptr) << "label " << j;
-        EXPECT_FALSE(Doc().m_conLines[j].empty()) << "constellation " << j << " has no figure";
-        segments += Doc().m_conLines[j].size();
+        ASSERT_NE(Doc().ConLabels()[j], nullptr) << "label " << j;
+        EXPECT_FALSE(Doc().ConLines()[j].empty()) << "constellation " << j << " has no figure";
+        segments += Doc().ConLines()[j].size();
     }
-    EXPECT_TRUE(Doc().m_conLines[0].empty());
+    EXPECT_TRUE(Doc().ConLines()[0].empty());
     EXPECT_EQ(segments, static_cast<size_t>(kShippedSegments));
 }
 
@@ -101,8 +99,8 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
         {84, "大熊座"},   {87, "室女座"},   {88, "飛魚座"},   {89, "狐狸座"},
     };
     for (const auto& c : cases) {
-        ASSERT_NE(Doc().m_conLabels[c.number], nullptr);
-        EXPECT_EQ(Doc().m_conLabels[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
+        ASSERT_NE(Doc().ConLabels()[c.number], nullptr);
+        EXPECT_EQ(Doc().ConLabels()[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
             << "label " << c.number << " should be " << c.name;
     }
 }
@@ -112,16 +110,16 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
 // 16 degrees off); figures numbered one off, or Serpens' head and tail swapped (about 40 degrees),
 // land well beyond that.
 TEST_F(ShippedCatalogueTest, EveryFigureLiesAroundItsLabel) {
-    const double limit = 20.0 * kStarDegrees;
+    const double limit = 20.0 * kDegrees;
     for (int j = 1; j <= kLabels; ++j) {
         Vec3 sum{0.0, 0.0, 0.0};
-        for (const auto& line : Doc().m_conLines[j]) {
+        for (const auto& line : Doc().ConLines()[j]) {
             for (const Vec3& end :
                  {UnitVector(line->m_ra1, line->m_dec1), UnitVector(line->m_ra2, line->m_dec2)}) {
                 sum = {sum.x + end.x, sum.y + end.y, sum.z + end.z};
             }
         }
-        const CConLabel& label = *Doc().m_conLabels[j];
+        const CConLabel& label = *Doc().ConLabels()[j];
         EXPECT_LT(AngleBetween(sum, UnitVector(label.m_ra, label.m_dec)), limit)
             << "figure " << j << " (" << Big5ToUtf8(label.m_name.bytes()) << ")";
     }
@@ -152,15 +150,15 @@ TEST_F(ShippedCatalogueTest, WellKnownStarsByNameAndConstellation) {
         const std::string name = Utf8ToBig5(c.name);
         const CStar* found = nullptr;
         int matches = 0;
-        for (int i = 1; i <= Doc().m_starCount; ++i) {
-            const CStar& star = *Doc().m_stars[i];
+        for (int i = 1; i <= Doc().StarCount(); ++i) {
+            const CStar& star = *Doc().Stars()[i];
             if (star.m_name.bytes() == name && star.m_extraName.bytes() == c.constellation) {
                 found = &star;
                 ++matches;
             }
         }
         ASSERT_EQ(matches, 1) << c.name << " " << c.constellation;
-        const double dec = c.decDegrees * kStarDegrees;
+        const double dec = c.decDegrees * kDegrees;
         EXPECT_NEAR(found->m_dec, dec, kPositionTolerance) << c.name << " " << c.constellation;
         EXPECT_NEAR((found->m_ra - c.raHours * kStarHours) * std::cos(dec), 0.0, kPositionTolerance)
             << c.name << " " << c.constellation;
@@ -191,11 +189,11 @@ TEST_F(ShippedCatalogueTest, FindsStarsAndConstellationsByName) {
     for (const auto& c : cases) {
         const std::optional<CFoundObject> found = Doc().FindByName(c.typed);
         if (!c.found) {
-            EXPECT_FALSE(found.has_value()) << c.typed << " found " << found->name;
+            EXPECT_FALSE(found.has_value()) << c.typed << " found " << found->m_name;
             continue;
         }
         ASSERT_TRUE(found.has_value()) << c.typed;
-        EXPECT_EQ(found->name, c.found) << c.typed;
+        EXPECT_EQ(found->m_name, c.found) << c.typed;
     }
 }
 
@@ -205,24 +203,24 @@ TEST_F(ShippedCatalogueTest, FoundObjectsLieWhereTheyAre) {
         const char* typed;
         double ra, dec; // radians, in the catalogue's units
     } cases[] = {
-        {"α Ori", 5 * kStarHours + 55.172 / 60 * kStarHours, (7 + 24.43 / 60) * kStarDegrees},
-        {"61 Cyg", 21 * kStarHours + 6.899 / 60 * kStarHours, (38 + 44.96 / 60) * kStarDegrees},
-        {"Ori", 5.6 * 0.2618, 13 * kStarDegrees},
+        {"α Ori", 5 * kStarHours + 55.172 / 60 * kStarHours, (7 + 24.43 / 60) * kDegrees},
+        {"61 Cyg", 21 * kStarHours + 6.899 / 60 * kStarHours, (38 + 44.96 / 60) * kDegrees},
+        {"Ori", 5600 * kMillihours, 1300 * kCentidegrees},
     };
     for (const auto& c : cases) {
         const std::optional<CFoundObject> found = Doc().FindByName(c.typed);
         ASSERT_TRUE(found.has_value()) << c.typed;
-        EXPECT_NEAR(found->ra, c.ra, 1e-9) << c.typed;
-        EXPECT_NEAR(found->dec, c.dec, 1e-9) << c.typed;
+        EXPECT_NEAR(found->m_ra, c.ra, 1e-9) << c.typed;
+        EXPECT_NEAR(found->m_dec, c.dec, 1e-9) << c.typed;
     }
 }
 
 // The abbreviations name the constellations in the catalogue's numbering: every star's
 // constellation is one of them, and each constellation's label lies near its brightest star.
 TEST_F(ShippedCatalogueTest, ConstellationNumbersMatchTheirStars) {
-    std::vector<const CStar*> brightest(K_CONSTELLATION_COUNT + 1, nullptr);
-    for (int i = 1; i <= Doc().m_starCount; ++i) {
-        const CStar& star = *Doc().m_stars[i];
+    std::vector<const CStar*> brightest(kConstellationCount + 1, nullptr);
+    for (int i = 1; i <= Doc().StarCount(); ++i) {
+        const CStar& star = *Doc().Stars()[i];
         if (star.m_extraName == CString("-"))
             continue;
         const int j = ConstellationNumber(star.m_extraName.bytes());
@@ -231,13 +229,13 @@ TEST_F(ShippedCatalogueTest, ConstellationNumbersMatchTheirStars) {
         if (!brightest[j] || star.m_mag < brightest[j]->m_mag)
             brightest[j] = &star;
     }
-    for (int j = 1; j <= K_CONSTELLATION_COUNT; ++j) {
+    for (int j = 1; j <= kConstellationCount; ++j) {
         const int named = j == 77 ? ConstellationNumber("Ser") : j; // both parts of Serpens
         ASSERT_NE(brightest[named], nullptr) << ConstellationAbbreviation(j);
-        const CConLabel& label = *Doc().m_conLabels[j];
+        const CConLabel& label = *Doc().ConLabels()[j];
         EXPECT_LT(AngleBetween(UnitVector(label.m_ra, label.m_dec),
                                UnitVector(brightest[named]->m_ra, brightest[named]->m_dec)),
-                  60 * kStarDegrees)
+                  60 * kDegrees)
             << ConstellationAbbreviation(j);
     }
     EXPECT_EQ(ConstellationAbbreviation(0), nullptr);

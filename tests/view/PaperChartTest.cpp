@@ -64,8 +64,8 @@ protected:
     void CentreOnSirius() {
         const std::optional<CFoundObject> sirius = m_doc.FindByName("α CMa");
         ASSERT_TRUE(sirius.has_value());
-        m_view->m_centerRA = sirius->ra;
-        m_view->m_centerDec = sirius->dec;
+        m_view->ChartView().m_centerRA = sirius->m_ra;
+        m_view->ChartView().m_centerDec = sirius->m_dec;
     }
 
     CVeskDoc m_doc;
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(PaperChartTest, PrintedPdfIsOneLandscapePageWithItsTitleAsText) {
     Paint();
-    m_view->m_showConNames = 1;
+    m_view->Display().m_showConNames = 1;
     const QString path = m_dir.filePath("chart.pdf");
     QPageLayout::Orientation offered = QPageLayout::Portrait;
     SetPrintDialogHook([&](QPrinter* printer) {
