@@ -87,7 +87,8 @@ constexpr unsigned IDC_EMAIL = 1039;
 constexpr unsigned IDC_FAMOUS_SHOWERS = 1040;
 constexpr unsigned IDC_FIND_NAME = 1041;
 
-// Status bar panes.
+// Status bar panes. Pane 0 shows the sky position under the mouse pointer.
+constexpr int PANE_POINTER = 0;
 constexpr int PANE_CENTER = 1;
 constexpr int PANE_RADIUS = 2;
 constexpr int PANE_LIMIT = 3;

@@ -86,6 +86,12 @@ public:
     // superscript finds the star with the lowest one. text is UTF-8; nullopt when nothing
     // matches.
     std::optional<CFoundObject> FindByName(std::string_view text) const;
+    // The star of the screen grid drawn nearest to (x, y), named or not, no farther than radius
+    // pixels along either axis; null when there is none.
+    const CStar* FindStarAt(int x, int y, int radius) const;
+    // The label text (UTF-8) of the constellation a star belongs to; empty when its
+    // constellation has no label.
+    std::string ConstellationNameOf(const CStar& star) const;
 
     // The records. The containers keep their size; their records may be changed in place.
     const std::vector<std::unique_ptr<CStar>>& Stars() const { return m_stars; }

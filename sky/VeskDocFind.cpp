@@ -1,4 +1,4 @@
-// Finding stars and constellations by name.
+// Finding stars and constellations by name, and the star under a point of the chart.
 #include "platform/core/Big5.h"
 #include "sky/Constellations.h"
 #include "sky/NameQuery.h"
@@ -82,4 +82,30 @@ std::optional<CFoundObject> CVeskDoc::FindByName(std::string_view text) const {
         return std::nullopt;
     return CFoundObject{found->m_ra, found->m_dec,
                         Big5ToUtf8((found->m_name + " " + found->m_extraName).bytes())};
+}
+
+const CStar* CVeskDoc::FindStarAt(int x, int y, int radius) const {
+    const CStar* nearest = nullptr;
+    long long best = 0;
+    for (const auto& cell : m_starGrid) {
+        for (const CStar* star : cell) {
+            const long long dx = static_cast<long long>(star->m_x) - x;
+            const long long dy = static_cast<long long>(star->m_y) - y;
+            if (dx < -radius || dx > radius || dy < -radius || dy > radius)
+                continue;
+            const long long d = dx * dx + dy * dy;
+            if (!nearest || d < best) {
+                nearest = star;
+                best = d;
+            }
+        }
+    }
+    return nearest;
+}
+
+std::string CVeskDoc::ConstellationNameOf(const CStar& star) const {
+    const int j = ConstellationNumber(star.m_extraName.bytes());
+    if (j == 0 || !m_conLabels[j])
+        return {};
+    return Big5ToUtf8(m_conLabels[j]->m_name.bytes());
 }

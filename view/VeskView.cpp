@@ -110,6 +110,8 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
 
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
     MakeTools(true);
+    // Pane 0 follows the pointer also while no button is down.
+    setMouseTracking(true);
 }
 
 CVeskView::~CVeskView() {

@@ -130,6 +130,16 @@ protected:
     // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
 
+    // The mouse on the chart (VeskViewMouse.cpp): the wheel sends the zoom commands, a drag with
+    // the left button pans (not during a run, whose drags are kept for plotting), the sky
+    // position under the pointer goes to pane 0 and a star under it shows a tool tip.
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     static const CMessageEntry<CVeskView> s_messageMap[];
 
@@ -158,6 +168,10 @@ private:
     // Sets the centre within the pans' declination limits, redraws and writes pane 1 as a pan
     // does.
     void CentreOn(double ra, double dec);
+    // Pane 0: the sky position under point p, empty off the sky.
+    void ShowPointer(CPoint p);
+    // A star's tool tip: name, constellation, magnitude.
+    QString StarTip(const CStar& star) const;
     // Makes every pen and brush of the chart, or with make false lets them go.
     void MakeTools(bool make);
 
@@ -175,4 +189,13 @@ private:
 
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;
+
+    // A pan by dragging: where the left button went down, and the view then.
+    struct CDrag {
+        bool active = false;
+        CPoint from;
+        CChartView start;
+    };
+    CDrag m_drag;
+    int m_wheelAngle = 0; // eighths of a degree turned and not yet zoomed
 };
