@@ -9,8 +9,8 @@ constexpr int kRefinements = 4;
 
 // The centre drawn as far from the origin, the other way, as a point went from `from` to `to`:
 // a pan by that many pixels through the middle of the chart.
-std::optional<CSkyPosition> ShiftedCentre(const CChartView& view, const CRect& client,
-                                          CPoint from, CPoint to) {
+std::optional<CSkyPosition> ShiftedCentre(const CChartView& view, const CRect& client, CPoint from,
+                                          CPoint to) {
     const CPoint origin = ChartOrigin(client);
     return UnprojectFromChart(CPoint(origin.x - (to.x - from.x), origin.y - (to.y - from.y)), view,
                               client);
@@ -32,7 +32,8 @@ std::optional<CSkyPosition> DraggedCentre(const CChartView& start, const CRect& 
     // round: it stops at the limit and follows the pointer only across.
     const double asked = start.m_centerDec + (to.y - from.y) / start.m_scale;
     if (!(asked < kDecLimit && asked > -kDecLimit)) {
-        std::optional<CSkyPosition> across = ShiftedCentre(start, client, from, CPoint(to.x, from.y));
+        std::optional<CSkyPosition> across =
+            ShiftedCentre(start, client, from, CPoint(to.x, from.y));
         if (!across)
             return std::nullopt;
         return CSkyPosition{WrappedRA(across->m_ra), DeclinationWithinLimits(asked)};

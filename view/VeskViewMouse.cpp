@@ -11,10 +11,10 @@
 #include "view/VeskView.h"
 
 #include <QHelpEvent>
-#include <cstdlib>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <cstdlib>
 
 namespace {
 
@@ -91,8 +91,8 @@ bool CVeskView::event(QEvent* event) {
         event->ignore();
         return true;
     }
-    const QRect spot(star->m_x - kStarHitRadius, star->m_y - kStarHitRadius,
-                     2 * kStarHitRadius + 1, 2 * kStarHitRadius + 1);
+    const QRect spot(star->m_x - kStarHitRadius, star->m_y - kStarHitRadius, 2 * kStarHitRadius + 1,
+                     2 * kStarHitRadius + 1);
     QToolTip::showText(help->globalPos(), StarTip(*star), this, spot);
     return true;
 }

@@ -79,8 +79,8 @@ TEST_F(ChartMouseTest, AWheelStepZoomsByTheButtonsFactor) {
     Wheel(60);
     EXPECT_EQ(View().m_scale, scale * 1.5 * 0.6666666666666666 * 1.5);
     Wheel(-240);
-    EXPECT_EQ(View().m_scale, scale * 1.5 * 0.6666666666666666 * 1.5 * 0.6666666666666666 *
-                                  0.6666666666666666);
+    EXPECT_EQ(View().m_scale,
+              scale * 1.5 * 0.6666666666666666 * 1.5 * 0.6666666666666666 * 0.6666666666666666);
     // Where the zoom-in button greys out, the wheel zooms no further.
     View().m_scale = 15000.0;
     Wheel(120);
@@ -107,9 +107,9 @@ TEST_F(ChartMouseTest, ADragMovesTheCentreByTheAngleDragged) {
     // The sky under the pointer moves with it, also far from the middle of a wide field: what
     // was drawn where the button went down is drawn where it came up, to the pixel that the
     // whole pixels of the pointer allow.
-    for (const auto& [from, to] : {std::pair{o, CPoint(o.x - 40, o.y + 30)},
-                                   std::pair{CPoint(60, 50), CPoint(300, 90)},
-                                   std::pair{CPoint(700, 500), CPoint(520, 560)}}) {
+    for (const auto& [from, to] :
+         {std::pair{o, CPoint(o.x - 40, o.y + 30)}, std::pair{CPoint(60, 50), CPoint(300, 90)},
+          std::pair{CPoint(700, 500), CPoint(520, 560)}}) {
         CentreOn(2.0, 0.6);
         const std::optional<CSkyPosition> grabbed = UnprojectFromChart(from, View(), Client());
         ASSERT_TRUE(grabbed.has_value());
@@ -174,7 +174,7 @@ TEST_F(ChartMouseTest, AStarShowsItsNameConstellationAndMagnitude) {
     ASSERT_TRUE(Client().PtInRect(at));
     EXPECT_EQ(TipAt(at), QString::fromUtf8("Sirius CMa（C14）\n星等 -1.46"));
     EXPECT_EQ(TipAt(CPoint(at.x + 3, at.y - 2)), TipAt(at)); // near enough
-    EXPECT_EQ(TipAt(CPoint(at.x + 20, at.y)), QString());      // empty sky
+    EXPECT_EQ(TipAt(CPoint(at.x + 20, at.y)), QString());    // empty sky
 
     // A star without a name shows its magnitude only.
     const CStar& unnamed = *doc.Stars()[3];
