@@ -35,11 +35,13 @@ constexpr unsigned ID_SETTINGS = 32790;
 constexpr unsigned ID_SHOW_CONNAMES = 32792;
 constexpr unsigned ID_SHOW_CONLINES = 32793;
 constexpr unsigned ID_SHOW_RADIANT = 32794;
-// Added to the chart: find by name, export of the chart, the report copied and printed.
+// Added to the chart: find by name, export of the chart, the report copied and printed, and
+// the context menu's centring on the point clicked.
 constexpr unsigned ID_FIND_OBJECT = 32820;
 constexpr unsigned ID_EXPORT_CHART = 32821;
 constexpr unsigned ID_REPORT_COPY = 32822;
 constexpr unsigned ID_REPORT_PRINT = 32823;
+constexpr unsigned ID_CENTRE_HERE = 32824;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;

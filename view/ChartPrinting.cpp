@@ -31,6 +31,9 @@ void RunPrintPreview(QPrinter* printer, QWidget* parent, const CPrintPaint& pain
         return;
     }
     QPrintPreviewDialog dialog(printer, parent);
+    // Large enough to read the page: most of the window it belongs to.
+    if (parent)
+        dialog.resize(parent->window()->size() * 0.8);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(p); });
     dialog.exec();

@@ -104,6 +104,7 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
     {ID_FIND_OBJECT, &CVeskView::OnFindObject, nullptr},
     {ID_EXPORT_CHART, &CVeskView::OnExportChart, nullptr},
+    {ID_CENTRE_HERE, &CVeskView::OnCentreHere, nullptr},
     {ID_REPORT_COPY, &CVeskView::OnReportCopy, &CVeskView::OnUpdateNotObserving},
     {ID_REPORT_PRINT, &CVeskView::OnReportPrint, &CVeskView::OnUpdateNotObserving},
 };

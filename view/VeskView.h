@@ -89,6 +89,9 @@ public:
     // Centres the view on a star or constellation found by name; refused while observing, as the
     // pans are.
     void OnFindObject();
+    // Centres the view on the point where the context menu was opened; refused while observing,
+    // as the pans are.
+    void OnCentreHere();
 
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
@@ -132,12 +135,14 @@ protected:
 
     // The mouse on the chart (VeskViewMouse.cpp): the wheel sends the zoom commands, a drag with
     // the left button pans (not during a run, whose drags are kept for plotting), the sky
-    // position under the pointer goes to pane 0 and a star under it shows a tool tip.
+    // position under the pointer goes to pane 0, a star under it shows a tool tip, and the right
+    // button opens the chart's context menu.
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -197,5 +202,6 @@ private:
         CChartView start;
     };
     CDrag m_drag;
-    int m_wheelAngle = 0; // eighths of a degree turned and not yet zoomed
+    int m_wheelAngle = 0;  // eighths of a degree turned and not yet zoomed
+    CPoint m_contextPoint; // where the context menu was last opened
 };

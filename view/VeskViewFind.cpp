@@ -1,6 +1,7 @@
-// Finding a star or constellation by name and centring the chart on it.
+// Centring the chart on a star or constellation found by name, or on a point clicked.
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
+#include "sky/Projection.h"
 #include "view/FindDlg.h"
 #include "view/Navigation.h"
 #include "view/StatusTexts.h"
@@ -13,6 +14,16 @@ void CVeskView::OnFindObject() {
     if (dlg.DoModal() != IDOK || !dlg.Found())
         return;
     CentreOn(dlg.Found()->m_ra, dlg.Found()->m_dec);
+}
+
+void CVeskView::OnCentreHere() {
+    if (RefusedWhileObserving(kPanRefusal))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (const std::optional<CSkyPosition> p =
+            UnprojectFromChart(m_contextPoint, m_chartView, client))
+        CentreOn(p->m_ra, p->m_dec);
 }
 
 void CVeskView::CentreOn(double ra, double dec) {

@@ -1,7 +1,10 @@
-// The chart and the mouse: wheel zoom, drag pan, the pointer's sky position and star tool tips.
+// The chart and the mouse: wheel zoom, drag pan, the pointer's sky position, star tool tips and
+// the context menu.
 #include "platform/core/Big5.h"
 #include "platform/core/CFormat.h"
 #include "platform/ui/CommandUI.h"
+#include "platform/ui/MenuBuilder.h"
+#include "res/MenuResource.h"
 #include "res/PointerTexts.h"
 #include "res/Resource.h"
 #include "sky/Star.h"
@@ -10,7 +13,9 @@
 #include "view/StatusTexts.h"
 #include "view/VeskView.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -75,6 +80,13 @@ void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
         m_drag.active = false;
         unsetCursor();
     }
+}
+
+void CVeskView::contextMenuEvent(QContextMenuEvent* event) {
+    m_contextPoint = PointOf(event->pos());
+    QMenu menu(this);
+    BuildPopupMenu(&menu, kChartContextMenu, kChartContextMenuCount, this);
+    menu.exec(event->globalPos());
 }
 
 void CVeskView::leaveEvent(QEvent* /*event*/) {

@@ -33,3 +33,8 @@ void BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CCmdTarget* target) {
         AddItems(bar->addMenu(QString::fromUtf8(popup.text)), popup.items, popup.itemCount, target);
     }
 }
+
+void BuildPopupMenu(QMenu* menu, const MenuItemResource* items, std::size_t count,
+                    CCmdTarget* target) {
+    AddItems(menu, items, count, target);
+}

@@ -9,7 +9,9 @@
 #include "sky/Projection.h"
 #include "view/StatusTexts.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -180,6 +182,37 @@ TEST_F(ChartMouseTest, AStarShowsItsNameConstellationAndMagnitude) {
     const CStar& unnamed = *doc.Stars()[3];
     CentreOn(unnamed.m_ra, unnamed.m_dec);
     EXPECT_EQ(TipAt(Origin()), QString::fromUtf8("星等 0.13"));
+}
+
+// The right button's menu: its first item centres the chart on the point clicked, refused
+// during a run as the pans are.
+TEST_F(ChartMouseTest, TheContextMenuCentresOnThePointClicked) {
+    const auto centreHere = [this](CPoint p) {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(CommandOf(menu->actions().at(0)), ID_CENTRE_HERE);
+            menu->actions().at(0)->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(p.x, p.y),
+                                m_view->mapToGlobal(QPoint(p.x, p.y)));
+        QApplication::sendEvent(m_view, &event);
+    };
+    const CPoint p(Origin().x - 120, Origin().y + 80);
+    const std::optional<CSkyPosition> there = UnprojectFromChart(p, View(), Client());
+    ASSERT_TRUE(there.has_value());
+    centreHere(p);
+    EXPECT_EQ(View().m_centerRA, there->m_ra);
+    EXPECT_EQ(View().m_centerDec, there->m_dec);
+    EXPECT_EQ(Pane(PANE_CENTER), QString::fromStdString(CenterPaneText(View(), true).bytes()));
+
+    ClickTool(ID_OBSERVE_START);
+    const CChartView before = View();
+    centreHere(CPoint(10, 10));
+    EXPECT_EQ(m_messages, QStringList{"觀測時不要東張西望"});
+    EXPECT_EQ(View().m_centerRA, before.m_centerRA);
+    ClickTool(ID_OBSERVE_END);
 }
 
 } // namespace
