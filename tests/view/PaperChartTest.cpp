@@ -1,6 +1,6 @@
 // The chart on paper and in files: printed through the dialog to a PDF, previewed, and exported
 // as PNG, SVG and PDF, over the shipped catalogue in an 800 × 600 view.
-#include "ViewFixture.h"
+#include "ShippedChartHost.h"
 
 #include "platform/core/Seams.h"
 #include "platform/ui/FileDialog.h"
@@ -8,6 +8,8 @@
 #include "support/LocalTime.h"
 #include "view/ChartExport.h"
 #include "view/ChartPrinting.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPainter>
@@ -28,13 +30,9 @@ QString Poppler(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class PaperChartTest : public ::testing::Test {
+class PaperChartTest : public ::testing::Test, protected CShippedChartHost {
 protected:
-    PaperChartTest() : m_doc(std::vector<std::string>{VESK_SOURCE_DIR "/data"}) {
-        m_host.resize(800, 600);
-        m_view = new CVeskView(&m_doc, &m_host);
-        m_view->setGeometry(0, 0, 800, 600);
-        m_host.show();
+    PaperChartTest() {
         platform::SetClock([] { return LocalTime(21, 30, 5); });
         SetMessageBoxHook([this](const QString& text, unsigned) {
             m_messages << text;
@@ -49,10 +47,7 @@ protected:
         SetPrintPreviewHook({});
     }
 
-    void Paint() {
-        ASSERT_TRUE(WaitUntilExposed(m_host));
-        m_view->repaint();
-    }
+    void Paint() { m_view->repaint(); }
 
     // Runs the export command, the file dialog answering name.
     void Export(const QString& name) {
@@ -68,9 +63,6 @@ protected:
         m_view->ChartView().m_centerDec = sirius->m_dec;
     }
 
-    CVeskDoc m_doc;
-    QWidget m_host;
-    CVeskView* m_view;
     QTemporaryDir m_dir;
     QStringList m_messages;
 };
