@@ -40,20 +40,20 @@ void CVeskView::PrintChart(QPrinter* printer) {
 
 void CVeskView::OnFilePrint() {
     QPrinter printer(QPrinter::HighResolution);
-    PrepareForChart(printer, m_clientRect);
+    PrepareForChart(printer, PaperView().client);
     if (RunPrintDialog(&printer, this))
         PrintChart(&printer);
 }
 
 void CVeskView::OnFilePrintDirect() {
     QPrinter printer(QPrinter::HighResolution);
-    PrepareForChart(printer, m_clientRect);
+    PrepareForChart(printer, PaperView().client);
     PrintChart(&printer);
 }
 
 void CVeskView::OnFilePrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
-    PrepareForChart(printer, m_clientRect);
+    PrepareForChart(printer, PaperView().client);
     RunPrintPreview(&printer, this, [this](QPrinter* p) { PrintChart(p); });
 }
 
