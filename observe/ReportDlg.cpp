@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "observe/ReportDlg.h"
 
 #include "observe/ReportTable.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, const CObservationRun* run, CRect rect)
@@ -24,7 +26,8 @@ bool CReportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     int column = 0;
     for (const CReportColumn& c : kReportColumns) {
-        m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
+        m_list.InsertColumn(column, QCoreApplication::translate("Report", c.heading), LVCFMT_LEFT,
+                            c.width, column);
         ++column;
     }
     int row = 0;
@@ -37,7 +40,7 @@ bool CReportDlg::OnInitDialog() {
         ++row;
     }
     // Ctrl+C and the list's context menu copy the report as tab-separated text.
-    auto* copy = new QAction(QString::fromUtf8(kReportCopyText), this);
+    auto* copy = new QAction(QCoreApplication::translate("Report", kReportCopyText), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setText(

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "observe/ReportTable.h"
 
 #include "observe/Meteor.h"
@@ -11,6 +12,7 @@
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <iterator>
@@ -38,7 +40,7 @@ QString DescribePoint(const CVeskDoc& doc, CPoint p, CRect rect) {
 CReportRow Headings() {
     CReportRow headings;
     for (int c = 0; c < kColumns; ++c)
-        headings[c] = QString::fromUtf8(kReportColumns[c].heading);
+        headings[c] = QCoreApplication::translate("Report", kReportColumns[c].heading);
     return headings;
 }
 
@@ -67,7 +69,8 @@ std::vector<CReportRow> ReportRows(const CVeskDoc& doc, const CObservationRun& r
         rows.push_back({FromUtf8(m.m_time.Format(kClockFormat).bytes()),
                         DescribePoint(doc, m.m_start, rect), DescribePoint(doc, m.m_end, rect),
                         FromUtf8(FormatC("%d", m.m_magnitude)),
-                        m.m_hasTrain == 1 ? QString::fromUtf8(kReportTrainText) : QString()});
+                        m.m_hasTrain == 1 ? QCoreApplication::translate("Report", kReportTrainText)
+                                          : QString()});
     }
     return rows;
 }

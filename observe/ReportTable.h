@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's rows as the list shows them, newest meteor first: time, the named stars nearest to
 // where it began and ended, its magnitude class and its remark. The same rows are listed in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue projected for one picture other than the window's chart (a printed page, an
 // exported drawing): its points in that picture's pixels, kept apart from the records' own screen

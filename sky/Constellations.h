@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The constellations of the catalogue by number. cnames.dat and conlines.dat number them 1..89 in
 // the IAU's alphabetical order of the Latin names, Serpens twice (its head, then its tail), as the

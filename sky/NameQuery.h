@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a name typed to find a star reads: a designation (a Bayer letter with its superscript, or a
 // Flamsteed number) followed by a constellation, as in "α Ori", "π3 Ori" or "61 Cyg". Texts are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding stars and constellations by name, and the star under a point of the chart.
 #include "platform/core/Big5.h"
 #include "sky/Constellations.h"

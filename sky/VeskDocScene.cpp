@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue projected for a picture other than the window's chart.
 #include "sky/VeskDoc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Panning by dragging the chart: the sky under the pointer follows it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart saved as a file: PNG as the window shows it, SVG or PDF drawn as for paper (an A4 page
 // in the chart's orientation). The file is written whole or not at all.

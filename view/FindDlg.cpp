@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/FindDlg.h"
 
 #include "platform/core/CFormat.h"
@@ -6,6 +7,7 @@
 #include "res/FindTexts.h"
 #include "res/Resource.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 CFindDlg::CFindDlg(const CVeskDoc* doc, QWidget* parent)
@@ -18,7 +20,11 @@ void CFindDlg::OnOK() {
     const std::string typed = edit->text().toStdString();
     m_found = m_pDoc->FindByName(typed);
     if (!m_found) {
-        AfxMessageBox(QString::fromStdString(FormatC(kFindNotFoundFormat, typed.c_str())), MB_OK);
+        AfxMessageBox(
+            QString::fromStdString(FormatC(
+                QCoreApplication::translate("ViewTexts", kFindNotFoundFormat).toUtf8().constData(),
+                typed.c_str())),
+            MB_OK);
         edit->setFocus();
         edit->selectAll();
         return;

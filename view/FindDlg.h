@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Find dialog: a star or constellation by name. OK looks the name up in the document; a name
 // that finds nothing is reported and the dialog stays open with the name selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/PaperChart.h"
 
 #include "platform/core/Big5.h"
@@ -10,6 +11,7 @@
 #include "view/StarGlyph.h"
 #include "view/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -175,7 +177,7 @@ void DrawLegend(QPainter& painter, const QRect& band, double limitMag, double mm
     const QFontMetrics metrics = painter.fontMetrics();
     const int baseline = band.center().y() + metrics.ascent() / 2 - metrics.descent() / 2;
     double x = band.left();
-    const QString heading = QString::fromUtf8(kPaperLegendHeading);
+    const QString heading = QCoreApplication::translate("ViewTexts", kPaperLegendHeading);
     painter.drawText(QPointF(x, baseline), heading);
     x += metrics.horizontalAdvance(heading) + 3 * mm;
     const int faintest = std::min(kStarClassCount - 1, StarClass(limitMag));

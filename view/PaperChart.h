@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart drawn for paper: dark stars on white sized by their class, the constellation lines and
 // names and the star names where the window shows them, the radiant where it is shown, a title

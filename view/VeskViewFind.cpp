@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Centring the chart on a star or constellation found by name, or on a point clicked.
 #include "res/Resource.h"
 #include "res/ViewTexts.h"

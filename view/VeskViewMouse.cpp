@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart and the mouse: wheel zoom, drag pan, the pointer's sky position, star tool tips and
 // the context menu.
 #include "platform/core/Big5.h"
@@ -14,6 +15,7 @@
 #include "view/VeskView.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,6 +29,13 @@ namespace {
 constexpr int kWheelStep = 120;
 // How near the pointer must come to a star, along either axis, for its tool tip.
 constexpr int kStarHitRadius = 4;
+
+// A format of the tool tip in the interface's language.
+const char* Translated(const char* format) {
+    static thread_local QByteArray text;
+    text = QCoreApplication::translate("ViewTexts", format).toUtf8();
+    return text.constData();
+}
 
 CPoint PointOf(const QPointF& p) {
     return CPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
@@ -123,9 +132,9 @@ QString CVeskView::StarTip(const CStar& star) const {
                       Big5ToUtf8(star.m_extraName.bytes()).c_str());
         const std::string constellation = m_pDocument->ConstellationNameOf(star);
         if (!constellation.empty())
-            tip += FormatC(kStarTipConstellationFormat, constellation.c_str());
+            tip += FormatC(Translated(kStarTipConstellationFormat), constellation.c_str());
         tip += '\n';
     }
-    tip += FormatC(kStarTipMagnitudeFormat, star.m_mag);
+    tip += FormatC(Translated(kStarTipMagnitudeFormat), star.m_mag);
     return QString::fromStdString(tip);
 }

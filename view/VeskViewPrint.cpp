@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart printed, previewed and exported; the report copied and printed.
 #include "observe/ReportTable.h"
 #include "platform/core/CFormat.h"
@@ -10,6 +11,7 @@
 #include "view/VeskView.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -58,9 +60,10 @@ void CVeskView::OnFilePrintPreview() {
 }
 
 void CVeskView::OnExportChart() {
-    const QString chosen =
-        PromptForFileName(this, FileDialogMode::Save, QString::fromUtf8(kExportCaption),
-                          QString::fromUtf8(kExportProposal), QString::fromUtf8(kExportFilter));
+    const QString chosen = PromptForFileName(
+        this, FileDialogMode::Save, QCoreApplication::translate("ViewTexts", kExportCaption),
+        QCoreApplication::translate("ViewTexts", kExportProposal),
+        QCoreApplication::translate("ViewTexts", kExportFilter));
     if (chosen.isEmpty())
         return;
     const QString path = WithExportSuffix(chosen);
@@ -70,7 +73,10 @@ void CVeskView::OnExportChart() {
     };
     if (!ExportChart(path, SurfaceImage(), paper, IsLandscapeChart(view.client)))
         AfxMessageBox(
-            QString::fromStdString(FormatC(kExportFailedFormat, path.toUtf8().constData())), MB_OK);
+            QString::fromStdString(FormatC(
+                QCoreApplication::translate("ViewTexts", kExportFailedFormat).toUtf8().constData(),
+                path.toUtf8().constData())),
+            MB_OK);
 }
 
 void CVeskView::OnReportCopy() {

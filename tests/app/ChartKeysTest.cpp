@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart from the keyboard, through real key presses on the main window: the arrows, + and −
 // and Page Up/Down send the toolbar's commands with their steps, limits and refusals, and Ctrl+F
 // finds a star or constellation by name and centres the chart on it.

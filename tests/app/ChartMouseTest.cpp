@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart and the mouse, through real events sent to the view of the started program: a wheel
 // step zooms by the zoom buttons' factor, a drag pans the sky with the pointer within the pans'
 // limits, pane 0 shows the sky under the pointer and a star shows its tool tip; during a run the

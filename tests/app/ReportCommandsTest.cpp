@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu's report copy and print: greyed during a run as the report is, and afterwards
 // giving the report's rows to the clipboard and the printer.
 #include "RunHarness.h"

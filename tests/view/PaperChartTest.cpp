@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on paper and in files: printed through the dialog to a PDF, previewed, and exported
 // as PNG, SVG and PDF, over the shipped catalogue in an 800 × 600 view.
 #include "ShippedChartHost.h"
