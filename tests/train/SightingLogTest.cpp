@@ -1,0 +1,64 @@
+// The live log: what typing and plotting after a sighting do, and the event clock.
+#include "train/SightingLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SightingLog, KeysAttachToTheLastSighting) {
+    CSightingLog log;
+    EXPECT_FALSE(log.Type('3')) << "nothing to attach to";
+    EXPECT_FALSE(log.Plot({1, 2}, {3, 4}));
+    log.Note(1000);
+    log.Note(2000);
+    EXPECT_TRUE(log.Type('3'));
+    EXPECT_TRUE(log.Type('T'));
+    EXPECT_TRUE(log.Plot({10, 20}, {30, 40}));
+    const CSighting& last = log.Entries().back();
+    EXPECT_EQ(last.m_magnitude, 3);
+    EXPECT_TRUE(last.m_train);
+    EXPECT_TRUE(last.m_plotted);
+    EXPECT_EQ(last.m_plotEnd, (CPoint{30, 40}));
+    const CSighting& first = log.Entries().front();
+    EXPECT_FALSE(first.m_magnitude.has_value());
+    EXPECT_FALSE(first.m_plotted);
+    EXPECT_EQ(first.m_timeMs, 1000);
+}
+
+TEST(SightingLog, MagnitudeEntry) {
+    const struct {
+        const char* keys;
+        std::optional<int> magnitude;
+    } cases[] = {
+        {"4", 4}, {"-1", -1}, {"0", 0}, {"6", 6}, {"7", std::nullopt}, {"-2", std::nullopt},
+        {"52", 2}, {"-", std::nullopt}, {"x", std::nullopt}, {"3-", 3}, {"-0", 0},
+    };
+    for (const auto& c : cases) {
+        CSightingLog log;
+        log.Note(0);
+        for (const char* k = c.keys; *k; ++k)
+            log.Type(*k);
+        EXPECT_EQ(log.Entries().back().m_magnitude, c.magnitude) << c.keys;
+    }
+    CSightingLog log;
+    log.Note(0);
+    log.Type('t');
+    log.Type('T');
+    EXPECT_FALSE(log.Entries().back().m_train) << "T again takes the mark back";
+}
+
+TEST(EventClock, AWaitingEventKeepsItsTime) {
+    CEventClock clock;
+    // Stamps on the window system's base, 50000 ms behind the run clock.
+    EXPECT_EQ(clock.Map(51000, 1000), 1000);
+    // A key pressed at 52000 handled only at run time 4000, after an animation.
+    EXPECT_EQ(clock.Map(52000, 4000), 2000);
+    // A program-made event without a stamp happens when it is handled.
+    EXPECT_EQ(clock.Map(0, 4500), 4500);
+    // A fresher event improves the offset.
+    EXPECT_EQ(clock.Map(60000, 9000), 9000);
+    clock.Reset();
+    EXPECT_EQ(clock.Map(60000, 12000), 12000);
+}
+
+} // namespace

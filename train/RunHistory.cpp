@@ -1,0 +1,84 @@
+#include "train/RunHistory.h"
+
+#include "train/RunFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+constexpr char kPattern[] = "run-*.json";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CRunHistory", text);
+}
+
+} // namespace
+
+QString CRunHistory::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/runs";
+}
+
+CRunHistory::CRunHistory(QString folder) : m_folder(std::move(folder)) {}
+
+void CRunHistory::Load() {
+    m_runs.clear();
+    m_problems.clear();
+    const QDir dir(m_folder);
+    const QStringList names =
+        dir.entryList({kPattern}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        QString error;
+        std::optional<CRunRecord> run = LoadRunFile(dir.filePath(name), &error);
+        if (run)
+            m_runs.push_back({dir.filePath(name), std::move(*run)});
+        else
+            m_problems.push_back({name, error});
+    }
+    std::stable_sort(m_runs.begin(), m_runs.end(), [](const Entry& a, const Entry& b) {
+        return a.m_run.m_startedUtc < b.m_run.m_startedUtc;
+    });
+}
+
+QString CRunHistory::Add(const CRunRecord& run, QString* error) {
+    if (!QDir().mkpath(m_folder)) {
+        *error = Tr("無法建立資料夾 %1").arg(m_folder);
+        return {};
+    }
+    const QString stamp =
+        QDateTime::fromSecsSinceEpoch(run.m_startedUtc, Qt::UTC).toString("yyyyMMdd-HHmmss");
+    const QDir dir(m_folder);
+    QString path = dir.filePath(QString("run-%1.json").arg(stamp));
+    for (int n = 2; QFile::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(QString("run-%1-%2.json").arg(stamp).arg(n));
+    if (!SaveRunFile(path, run, error))
+        return {};
+    m_runs.push_back({path, run});
+    return path;
+}
+
+bool CRunHistory::Update(const QString& path, const CRunRecord& run, QString* error) {
+    if (!SaveRunFile(path, run, error))
+        return false;
+    for (Entry& e : m_runs)
+        if (e.m_path == path)
+            e.m_run = run;
+    return true;
+}
+
+bool CRunHistory::Remove(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.remove()) {
+        *error = file.errorString();
+        return false;
+    }
+    m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
+                                [&](const Entry& e) { return e.m_path == path; }),
+                 m_runs.end());
+    return true;
+}
