@@ -49,24 +49,24 @@ std::optional<double> PairCost(const CRunMeteor& meteor, const CSighting& sighti
     return cost;
 }
 
-CMatch MatchSightings(const std::vector<CRunMeteor>& meteors,
-                      const std::vector<CSighting>& log, const CMatchOptions& options) {
+CMatch MatchSightings(const std::vector<CRunMeteor>& meteors, const std::vector<CSighting>& log,
+                      const CMatchOptions& options) {
     // Meteors are shown in time order; the ones a sighting may stand for lie in a short stretch
     // before it, found by binary search, so a long run costs little.
     std::vector<int> order(meteors.size());
     for (size_t j = 0; j < order.size(); ++j)
         order[j] = int(j);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return meteors[a].m_timeMs < meteors[b].m_timeMs;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return meteors[a].m_timeMs < meteors[b].m_timeMs; });
 
     std::vector<CCandidateEdge> edges;
     for (size_t i = 0; i < log.size(); ++i) {
         const std::int64_t latest = log[i].m_timeMs + std::int64_t(kPaperSlackSec * 1000.0);
         const std::int64_t earliest =
             log[i].m_timeMs - std::int64_t(std::ceil(options.m_toleranceSec * 1000.0));
-        auto first = std::lower_bound(order.begin(), order.end(), earliest,
-                                      [&](int j, std::int64_t t) { return meteors[j].m_timeMs < t; });
+        auto first =
+            std::lower_bound(order.begin(), order.end(), earliest,
+                             [&](int j, std::int64_t t) { return meteors[j].m_timeMs < t; });
         for (auto it = first; it != order.end() && meteors[*it].m_timeMs <= latest; ++it) {
             const std::optional<double> cost = PairCost(meteors[*it], log[i], options);
             if (!cost)

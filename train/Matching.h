@@ -26,5 +26,5 @@ struct CMatch {
 std::optional<double> PairCost(const CRunMeteor& meteor, const CSighting& sighting,
                                const CMatchOptions& options);
 
-CMatch MatchSightings(const std::vector<CRunMeteor>& meteors,
-                      const std::vector<CSighting>& log, const CMatchOptions& options);
+CMatch MatchSightings(const std::vector<CRunMeteor>& meteors, const std::vector<CSighting>& log,
+                      const CMatchOptions& options);

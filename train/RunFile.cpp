@@ -30,18 +30,28 @@ QJsonArray Point(CPoint p) {
 }
 
 QJsonObject SettingsToJson(const CRunSettings& s) {
-    return {{"centerRA", s.m_centerRA},       {"centerDec", s.m_centerDec},
-            {"scale", s.m_scale},             {"limitMag", s.m_limitMag},
-            {"radiantRA", s.m_radiantRA},     {"radiantDec", s.m_radiantDec},
-            {"frequency", s.m_frequency},     {"clientWidth", s.m_clientWidth},
-            {"clientHeight", s.m_clientHeight}, {"toleranceSec", s.m_toleranceSec}};
+    return {{"centerRA", s.m_centerRA},
+            {"centerDec", s.m_centerDec},
+            {"scale", s.m_scale},
+            {"limitMag", s.m_limitMag},
+            {"radiantRA", s.m_radiantRA},
+            {"radiantDec", s.m_radiantDec},
+            {"frequency", s.m_frequency},
+            {"clientWidth", s.m_clientWidth},
+            {"clientHeight", s.m_clientHeight},
+            {"toleranceSec", s.m_toleranceSec}};
 }
 
 QJsonObject MeteorToJson(const CRunMeteor& m) {
-    return {{"timeMs", double(m.m_timeMs)}, {"start", Point(m.m_start)},
-            {"end", Point(m.m_end)},        {"speed", m.m_speed},
-            {"magnitude", m.m_magnitude},   {"train", m.m_hasTrain},
-            {"drawnStart", Point(m.m_drawnStart)}, {"drawnEnd", Point(m.m_drawnEnd)}};
+    return {{"timeMs", double(m.m_timeMs)},
+            {"shownUtc", double(m.m_shownUtc)},
+            {"start", Point(m.m_start)},
+            {"end", Point(m.m_end)},
+            {"speed", m.m_speed},
+            {"magnitude", m.m_magnitude},
+            {"train", m.m_hasTrain},
+            {"drawnStart", Point(m.m_drawnStart)},
+            {"drawnEnd", Point(m.m_drawnEnd)}};
 }
 
 QJsonObject SightingToJson(const CSighting& s) {
@@ -58,16 +68,16 @@ QJsonObject SightingToJson(const CSighting& s) {
 
 QJsonObject PairToJson(const CPairScore& p) {
     auto flag = [](const std::optional<bool>& b) { return b ? QJsonValue(*b) : QJsonValue(); };
-    return {{"meteor", p.m_meteor},
-            {"sighting", p.m_sighting},
-            {"delaySec", Optional(p.m_delaySec)},
-            {"startErrorDeg", Optional(p.m_startErrorDeg)},
-            {"endErrorDeg", Optional(p.m_endErrorDeg)},
-            {"directionErrorDeg", Optional(p.m_directionErrorDeg)},
-            {"plotFromRadiant", flag(p.m_plotFromRadiant)},
-            {"trueFromRadiant", flag(p.m_trueFromRadiant)},
-            {"magnitudeError",
-             p.m_magnitudeError ? QJsonValue(*p.m_magnitudeError) : QJsonValue()}};
+    return {
+        {"meteor", p.m_meteor},
+        {"sighting", p.m_sighting},
+        {"delaySec", Optional(p.m_delaySec)},
+        {"startErrorDeg", Optional(p.m_startErrorDeg)},
+        {"endErrorDeg", Optional(p.m_endErrorDeg)},
+        {"directionErrorDeg", Optional(p.m_directionErrorDeg)},
+        {"plotFromRadiant", flag(p.m_plotFromRadiant)},
+        {"trueFromRadiant", flag(p.m_trueFromRadiant)},
+        {"magnitudeError", p.m_magnitudeError ? QJsonValue(*p.m_magnitudeError) : QJsonValue()}};
 }
 
 QJsonObject ScoreToJson(const CScore& s) {
@@ -111,8 +121,7 @@ public:
 
     double Number(const QJsonObject& o, const char* key, double lo, double hi) {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < lo ||
-            v.toDouble() > hi)
+        if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < lo || v.toDouble() > hi)
             return Fail(key), lo;
         return v.toDouble();
     }
@@ -191,6 +200,7 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
 CRunMeteor MeteorFromJson(CFieldReader& r, const QJsonObject& o) {
     CRunMeteor m;
     m.m_timeMs = std::int64_t(r.Number(o, "timeMs", -kMaxSeconds, kMaxSeconds));
+    m.m_shownUtc = std::int64_t(r.Number(o, "shownUtc", 0.0, kMaxSeconds));
     m.m_start = r.Point(o, "start");
     m.m_end = r.Point(o, "end");
     m.m_speed = r.Int(o, "speed", 0, 1000);

@@ -19,8 +19,8 @@ struct CRunSettings {
     double m_limitMag = 0.0;
     double m_radiantRA = 0.0; // radians
     double m_radiantDec = 0.0;
-    int m_frequency = 0;        // meteors per minute as set
-    int m_clientWidth = 0;      // the chart's client area during the run
+    int m_frequency = 0;   // meteors per minute as set
+    int m_clientWidth = 0; // the chart's client area during the run
     int m_clientHeight = 0;
     double m_toleranceSec = 5.0; // how long after a meteor a sighting may still count for it
 };
@@ -28,8 +28,10 @@ struct CRunSettings {
 // One meteor of the run: its path as generated and the part of it the trainee could see, the
 // first and last positions of the moving streak.
 struct CRunMeteor {
-    std::int64_t m_timeMs = 0; // when its animation began
-    CPoint m_start;            // the path as generated
+    std::int64_t m_timeMs = 0;   // when its animation began
+    std::int64_t m_shownUtc = 0; // the same moment in whole seconds since the epoch, as the
+                                 // report of the run shows it
+    CPoint m_start;              // the path as generated
     CPoint m_end;
     int m_speed = 0;
     int m_magnitude = 0; // class 1..6
@@ -44,8 +46,8 @@ struct CSighting {
 
     std::int64_t m_timeMs = 0; // the moment the trainee noted, on the run's clock
     Source m_source = Source::Live;
-    bool m_plotted = false;     // the path was drawn on the chart
-    CPoint m_plotStart;         // meaningful only when plotted
+    bool m_plotted = false; // the path was drawn on the chart
+    CPoint m_plotStart;     // meaningful only when plotted
     CPoint m_plotEnd;
     std::optional<int> m_magnitude; // the estimate, -1..6
     bool m_train = false;

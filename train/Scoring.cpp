@@ -46,10 +46,10 @@ void ScorePlot(const CRunMeteor& meteor, const CSighting& sighting, const CSkyPo
     pair.m_endErrorDeg = AngularDistance(*pe, *te) * kDegPerRad;
     pair.m_directionErrorDeg =
         DirectionDifference(PositionAngle(*ps, *pe), PositionAngle(*ts, *te)) * kDegPerRad;
-    pair.m_plotFromRadiant = BackwardDistance(*ps, *pe, radiant) * kDegPerRad <=
-                             kRadiantToleranceDeg;
-    pair.m_trueFromRadiant = BackwardDistance(*ts, *te, radiant) * kDegPerRad <=
-                             kRadiantToleranceDeg;
+    pair.m_plotFromRadiant =
+        BackwardDistance(*ps, *pe, radiant) * kDegPerRad <= kRadiantToleranceDeg;
+    pair.m_trueFromRadiant =
+        BackwardDistance(*ts, *te, radiant) * kDegPerRad <= kRadiantToleranceDeg;
 }
 
 } // namespace

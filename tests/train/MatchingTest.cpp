@@ -87,19 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1, 0}},
         // Both sightings fit both meteors and every pairing costs the same delay in total:
         // the pairs keep the meteors' order.
-        MatchCase{"TieKeepsOrder",
-                  {Meteor(1000), Meteor(1500)},
-                  {Seen(2000), Seen(2200)},
-                  {0, 1}},
+        MatchCase{"TieKeepsOrder", {Meteor(1000), Meteor(1500)}, {Seen(2000), Seen(2200)}, {0, 1}},
         MatchCase{"TieKeepsOrderWhenListedBackwards",
                   {Meteor(1500), Meteor(1000)},
                   {Seen(2200), Seen(2000)},
                   {0, 1}},
         // The nearer meteor in time would leave the second sighting without a partner.
-        MatchCase{"MorePairsBeatLessDelay",
-                  {Meteor(0), Meteor(2500)},
-                  {Seen(3000), Seen(5500)},
-                  {0, 1}},
+        MatchCase{
+            "MorePairsBeatLessDelay", {Meteor(0), Meteor(2500)}, {Seen(3000), Seen(5500)}, {0, 1}},
         MatchCase{"PlotNearerAnotherMeteor",
                   {Meteor(1000, A0, A1), Meteor(1200, B0, B1)},
                   {Plotted(1500, A0, A1)},
@@ -112,10 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Meteor(1000, A0, A1)},
                   {Plotted(1500, {600, 600}, {700, 600})},
                   {-1}},
-        MatchCase{"ReversedPlotStillNearItsPath",
-                  {Meteor(1000, A0, A1)},
-                  {Plotted(1500, A1, A0)},
-                  {0}}),
+        MatchCase{
+            "ReversedPlotStillNearItsPath", {Meteor(1000, A0, A1)}, {Plotted(1500, A1, A0)}, {0}}),
     [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
 
 TEST(MatchOptions, ToleranceIsSettable) {

@@ -1,7 +1,7 @@
 // Run files: a round trip keeps everything, and the history skips bad files by name without
 // touching them.
-#include "TrainFixture.h"
 #include "train/RunFile.h"
+#include "TrainFixture.h"
 #include "train/RunHistory.h"
 
 #include <gtest/gtest.h>

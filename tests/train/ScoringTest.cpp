@@ -115,10 +115,10 @@ TEST(SkyGeometry, BackwardDistance) {
         CSkyPos point;
         double degrees;
     } cases[] = {
-        {{0.5, 0.0}, 0.0},             // behind the start, on the line
-        {{0.5, 3.0 / kDeg}, 3.0},      // behind, 3 deg off the line
+        {{0.5, 0.0}, 0.0},               // behind the start, on the line
+        {{0.5, 3.0 / kDeg}, 3.0},        // behind, 3 deg off the line
         {{-0.5, 0.0}, 0.0 + 0.5 * kDeg}, // ahead: only the start (or its opposite) is near
-        {{0.0, 0.0}, 0.0},             // the start itself
+        {{0.0, 0.0}, 0.0},               // the start itself
     };
     for (const Case& c : cases)
         EXPECT_NEAR(BackwardDistance(start, end, c.point) * kDeg, c.degrees, 1e-9)

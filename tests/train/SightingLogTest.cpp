@@ -30,8 +30,10 @@ TEST(SightingLog, MagnitudeEntry) {
         const char* keys;
         std::optional<int> magnitude;
     } cases[] = {
-        {"4", 4}, {"-1", -1}, {"0", 0}, {"6", 6}, {"7", std::nullopt}, {"-2", std::nullopt},
-        {"52", 2}, {"-", std::nullopt}, {"x", std::nullopt}, {"3-", 3}, {"-0", 0},
+        {"4", 4},  {"-1", -1},          {"0", 0},
+        {"6", 6},  {"7", std::nullopt}, {"-2", std::nullopt},
+        {"52", 2}, {"-", std::nullopt}, {"x", std::nullopt},
+        {"3-", 3}, {"-0", 0},
     };
     for (const auto& c : cases) {
         CSightingLog log;
