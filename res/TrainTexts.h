@@ -49,8 +49,10 @@ inline constexpr char kClassChartTitle[] = "各星等的看到率 (%)";
 
 // The paired table.
 inline constexpr const char* kPairColumns[] = {
-    "流星", "出現時間", "記下時間", "延遲 (秒)", "實際 從", "實際 到", "記錄 從", "記錄 到",
-    "星等", "估計", "尾跡", "記尾跡", "起點誤差°", "終點誤差°", "方向誤差°", "輻射點 記錄/實際",
+    "流星",      "出現時間",  "記下時間",  "延遲 (秒)",
+    "實際 從",   "實際 到",   "記錄 從",   "記錄 到",
+    "星等",      "估計",      "尾跡",      "記尾跡",
+    "起點誤差°", "終點誤差°", "方向誤差°", "輻射點 記錄/實際",
 };
 inline constexpr char kFalseAlarmMark[] = "誤報";
 inline constexpr char kMissMark[] = "漏看";
@@ -72,3 +74,16 @@ inline constexpr char kProgressSeen[] = "看到率 (%)";
 inline constexpr char kProgressPlotError[] = "路徑誤差 (°)";
 inline constexpr char kProgressRunAxis[] = "第幾次";
 inline constexpr char kHistorySaveFailed[] = "觀測紀錄無法存檔：%1";
+
+// The log editor, for what was noted on paper.
+inline constexpr char kLogEditCaption[] = "補登紀錄";
+inline constexpr const char* kLogEditColumns[] = {"時間", "從", "到", "星等", "尾跡"};
+inline constexpr char kLogEditAdd[] = "新增";
+inline constexpr char kLogEditDelete[] = "刪除";
+inline constexpr char kLogEditPickStart[] = "在星圖上點起點";
+inline constexpr char kLogEditPickEnd[] = "在星圖上點終點";
+inline constexpr char kLogEditPicking[] = "請在星圖上點一下。";
+inline constexpr char kLogEditBadTime[] = "第 %1 筆：時間要寫成 時:分:秒，例如 21:05:07";
+inline constexpr char kLogEditBadPlace[] = "第 %1 筆：認不出「%2」，請寫星名或 x,y";
+inline constexpr char kLogEditHalfPlot[] = "第 %1 筆：起點和終點要一起填，或都不填";
+inline constexpr char kLogEditBadMagnitude[] = "第 %1 筆：星等要在 -1 到 6 之間";

@@ -61,9 +61,9 @@ CTextTable PairTable(const CRunRecord& run, const CStarNamer& namer) {
         row << FormatNumber(p.m_startErrorDeg, 1);
         row << FormatNumber(p.m_endErrorDeg, 1);
         row << FormatNumber(p.m_directionErrorDeg, 0);
-        row << (p.m_plotFromRadiant ? YesNo(p.m_plotFromRadiant) + " / " +
-                                          YesNo(p.m_trueFromRadiant)
-                                    : Tr(kNoValue));
+        row << (p.m_plotFromRadiant
+                    ? YesNo(p.m_plotFromRadiant) + " / " + YesNo(p.m_trueFromRadiant)
+                    : Tr(kNoValue));
         t.m_rows.push_back(row);
     }
     return t;

@@ -5,16 +5,16 @@
 #include "train/TableFill.h"
 
 #include <QBarCategoryAxis>
-#include <QBuffer>
-#include <QDateTime>
-#include <QHeaderView>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>

@@ -92,7 +92,7 @@ TEST(Score, RadiantTestOfPlotsAgainstTheStreaks) {
 }
 
 TEST(Score, UnplaceablePixelsLeaveThePlotUnmeasured) {
-    const CRunRecord run = trainfixture::Run();
+    const CRunRecord run = FixtureRun();
     const CScore s = ScoreRun(run, MatchSightings(run.m_meteors, run.m_log, CMatchOptions{}),
                               [](CPoint) { return std::optional<CSkyPos>(); });
     EXPECT_EQ(s.m_seen, 3);

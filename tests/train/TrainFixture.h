@@ -42,7 +42,7 @@ inline CSighting Plotted(CSighting s, CPoint from, CPoint to) {
     return s;
 }
 
-inline CRunRecord Run() {
+inline CRunRecord FixtureRun() {
     CRunRecord run;
     run.m_startedUtc = 1798000000;
     run.m_durationMs = 50000;
@@ -68,7 +68,7 @@ inline CRunRecord Run() {
 }
 
 inline CRunRecord ScoredRun() {
-    CRunRecord run = Run();
+    CRunRecord run = FixtureRun();
     run.m_score = ScoreRun(run, MatchSightings(run.m_meteors, run.m_log, CMatchOptions{}), FlatSky);
     return run;
 }

@@ -46,11 +46,11 @@ TEST(ScoreWindow, TablesShowTheScore) {
     const auto* pairs = w.findChild<QTableWidget*>("pairs");
     ASSERT_TRUE(pairs);
     ASSERT_EQ(pairs->rowCount(), 5);
-    EXPECT_EQ(Cell(pairs, 0, 3), "1.5");       // delay
-    EXPECT_EQ(Cell(pairs, 1, 6), "*0,50");     // plotted from
-    EXPECT_EQ(Cell(pairs, 1, 7), "*0,120");    // plotted to
-    EXPECT_EQ(Cell(pairs, 1, 5), "*100,100");  // true end
-    EXPECT_EQ(Cell(pairs, 1, 15), "否 / 是");  // plot misses the radiant, the streak does not
+    EXPECT_EQ(Cell(pairs, 0, 3), "1.5");      // delay
+    EXPECT_EQ(Cell(pairs, 1, 6), "*0,50");    // plotted from
+    EXPECT_EQ(Cell(pairs, 1, 7), "*0,120");   // plotted to
+    EXPECT_EQ(Cell(pairs, 1, 5), "*100,100"); // true end
+    EXPECT_EQ(Cell(pairs, 1, 15), "否 / 是"); // plot misses the radiant, the streak does not
     EXPECT_EQ(Cell(pairs, 2, 2), "漏看");
     EXPECT_EQ(Cell(pairs, 4, 0), "誤報");
     EXPECT_EQ(Cell(pairs, 0, 10), "有");
