@@ -84,6 +84,7 @@ void CView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), m_surface, event->rect());
+    PaintOverlay(painter);
 }
 
 void CView::resizeEvent(QResizeEvent* event) {

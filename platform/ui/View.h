@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+class QPainter;
 class QTimer;
 
 class CView : public QWidget, public CCmdTarget {
@@ -42,6 +43,10 @@ public:
 protected:
     virtual void OnDraw(CDC* dc) = 0;
     virtual void OnTimer(unsigned /*id*/) {}
+
+    // Draws over the window's pixels as they reach the screen, leaving the surface itself as it
+    // is: marks that are not part of the picture.
+    virtual void PaintOverlay(QPainter& /*painter*/) {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

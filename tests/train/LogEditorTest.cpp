@@ -1,6 +1,6 @@
 // The log editor: what it gives back unchanged, and what typed and clicked entries become.
-#include "TrainFixture.h"
 #include "train/LogEditor.h"
+#include "TrainFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +92,9 @@ TEST(LogEditor, BadRowsAreRefusedByNumber) {
         int column;
         const char* text;
     } cases[] = {
-        {CLogEditor::kTime, "25:00"}, {CLogEditor::kTime, "noon"},
-        {CLogEditor::kFrom, "Nowhere"}, {CLogEditor::kTo, ""},
-        {CLogEditor::kMagnitude, "7"}, {CLogEditor::kMagnitude, "-2"},
+        {CLogEditor::kTime, "25:00"},       {CLogEditor::kTime, "noon"},
+        {CLogEditor::kFrom, "Nowhere"},     {CLogEditor::kTo, ""},
+        {CLogEditor::kMagnitude, "7"},      {CLogEditor::kMagnitude, "-2"},
         {CLogEditor::kMagnitude, "bright"},
     };
     for (const auto& c : cases) {

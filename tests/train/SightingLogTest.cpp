@@ -64,3 +64,33 @@ TEST(EventClock, AWaitingEventKeepsItsTime) {
 }
 
 } // namespace
+
+#include "train/TrainerRun.h"
+
+namespace {
+
+TEST(TrainerRun, TimesOnTheRunsClock) {
+    CTrainerRun run;
+    CRunSettings settings;
+    settings.m_scale = 446.0;
+    run.Note(0, 500); // before any run: ignored
+    run.Start(settings, 1798000000, 10000);
+    run.Observe(70500, 10500); // window-system stamps run 60000 ms ahead of the steady clock
+    run.MeteorShown(CRunMeteor{}, 12000);
+    // A key pressed 300 ms after the meteor came, handled only after its 1.5 s animation.
+    run.Note(72300, 13500);
+    run.Log().Type('4');
+    const CRunRecord record = run.Finish(20000);
+    EXPECT_FALSE(run.Active());
+    EXPECT_EQ(record.m_startedUtc, 1798000000);
+    EXPECT_EQ(record.m_durationMs, 10000);
+    ASSERT_EQ(record.m_meteors.size(), 1u);
+    EXPECT_EQ(record.m_meteors[0].m_timeMs, 2000);
+    ASSERT_EQ(record.m_log.size(), 1u);
+    EXPECT_EQ(record.m_log[0].m_timeMs, 2300);
+    EXPECT_EQ(record.m_log[0].m_magnitude, 4);
+    // Matching distances follow the scale: 10 degrees at 446 px per radian.
+    EXPECT_NEAR(MatchOptionsFor(settings).m_nearPx, 77.8, 0.1);
+}
+
+} // namespace
