@@ -87,3 +87,10 @@ inline constexpr char kLogEditBadTime[] = "第 %1 筆：時間要寫成 時:分:
 inline constexpr char kLogEditBadPlace[] = "第 %1 筆：認不出「%2」，請寫星名或 x,y";
 inline constexpr char kLogEditHalfPlot[] = "第 %1 筆：起點和終點要一起填，或都不填";
 inline constexpr char kLogEditBadMagnitude[] = "第 %1 筆：星等要在 -1 到 6 之間";
+
+// The live log over the chart during a run.
+inline constexpr char kLivePanelTitle[] =
+    "紀錄：%1 筆（空白鍵記下，拖曳畫路徑，數字鍵星等，T 尾跡）";
+inline constexpr char kLiveMagnitude[] = "星等 %1";
+inline constexpr char kLiveTrain[] = "尾跡";
+inline constexpr char kLivePlotted[] = "已畫";
