@@ -6,6 +6,8 @@
 
 // Resources of the main frame: menu, toolbar, accelerators, icon and document string.
 constexpr unsigned IDR_MAINFRAME = 128;
+// The trainer's toolbar, beside the main one.
+constexpr unsigned IDR_TRAINER = 129;
 
 // Dialogs.
 constexpr unsigned IDD_ABOUTBOX = 100;
@@ -34,6 +36,11 @@ constexpr unsigned ID_SETTINGS = 32790;
 constexpr unsigned ID_SHOW_CONNAMES = 32792;
 constexpr unsigned ID_SHOW_CONLINES = 32793;
 constexpr unsigned ID_SHOW_RADIANT = 32794;
+// The trainer's commands.
+constexpr unsigned ID_LOG_SIGHTING = 32800;
+constexpr unsigned ID_SCORE = 32801;
+constexpr unsigned ID_LOG_EDIT = 32802;
+constexpr unsigned ID_TRAINING_HISTORY = 32803;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;

@@ -30,6 +30,12 @@ extern const StringResource kStringTable[] = {
     {ID_SHOW_CONLINES, "\n顯示星座連線"},
     {ID_SHOW_RADIANT, "\n顯示輻射中心"},
 
+    // The trainer's commands: prompt and tool tip.
+    {ID_LOG_SIGHTING, "記下剛看到的流星；也可按空白鍵\n記下"},
+    {ID_SCORE, "把紀錄和實際出現的流星比對評分\n評分"},
+    {ID_LOG_EDIT, "輸入或修改紙本上的觀測紀錄\n補登紀錄"},
+    {ID_TRAINING_HISTORY, "歷次觀測訓練的成績和進步情形\n訓練紀錄"},
+
     // Standard commands.
     {ID_APP_ABOUT, "顯示程式信息，版本號和版權\n關於"},
     {ID_APP_EXIT, "結束應用程式；提示儲存文件\n離開"},

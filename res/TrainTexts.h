@@ -1,16 +1,6 @@
 #pragma once
-// Texts of the trainer: the log commands, the score window, the history window and the
+// Texts of the trainer: the live log, the score window, the history window and the
 // exported files (UTF-8).
-
-// Commands.
-inline constexpr char kLogSightingText[] = "記下";
-inline constexpr char kLogSightingTip[] = "記下看到的流星（空白鍵）";
-inline constexpr char kScoreText[] = "評分";
-inline constexpr char kScoreTip[] = "把紀錄和實際出現的流星比對評分";
-inline constexpr char kHistoryText[] = "訓練紀錄";
-inline constexpr char kHistoryTip[] = "歷次觀測訓練的成績";
-inline constexpr char kLogEditText[] = "補登紀錄";
-inline constexpr char kLogEditTip[] = "輸入或修改紙本上的觀測紀錄";
 
 // The score window.
 inline constexpr char kScoreCaption[] = "評分";

@@ -139,8 +139,8 @@ void CTrainerSession::OnLogEdit() {
         return;
     if (m_logEditor)
         m_logEditor->close();
-    m_logEditor = new CLogEditor(*m_last, m_host.NamedStars(), Namer(),
-                                 m_host.ChartWidget()->window());
+    m_logEditor =
+        new CLogEditor(*m_last, m_host.NamedStars(), Namer(), m_host.ChartWidget()->window());
     m_logEditor->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_logEditor, &QDialog::accepted, this, &CTrainerSession::OnLogEdited);
     m_logEditor->show();
@@ -274,8 +274,7 @@ void CTrainerSession::PaintOverlay(QPainter& painter) {
     painter.setFont(font);
     int y = panel.top() + 4;
     painter.drawText(QRect(panel.left() + 6, y, panel.width() - 12, kPanelLineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr(kLivePanelTitle).arg(log.size()));
+                     Qt::AlignLeft | Qt::AlignVCenter, Tr(kLivePanelTitle).arg(log.size()));
     const int first = std::max(0, int(log.size()) - kPanelLines);
     for (int i = int(log.size()) - 1; i >= first; --i) {
         y += kPanelLineHeight;

@@ -94,3 +94,26 @@ TEST(TrainerRun, TimesOnTheRunsClock) {
 }
 
 } // namespace
+
+#include "train/StreakClip.h"
+
+namespace {
+
+TEST(StreakClip, EndsAtTheChartsEdge) {
+    const CRect chart(0, 0, 800, 600);
+    const struct {
+        CPoint from, to, want;
+    } cases[] = {
+        {{100, 100}, {200, 150}, {200, 150}}, // wholly inside
+        {{780, 300}, {810, 300}, {799, 300}}, // out through the right edge
+        {{100, 100}, {-24, 16}, {0, 33}},     // out through the left edge
+        {{400, 20}, {400, -10}, {400, 0}},    // out through the top
+        {{10, 590}, {40, 620}, {19, 599}},    // out through the bottom
+        {{900, 300}, {950, 300}, {900, 300}}, // begins outside: nothing to clip to
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LastPointInside(c.from, c.to, chart), c.want)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+}
+
+} // namespace
