@@ -40,8 +40,8 @@ bool CReportDlg::OnInitDialog() {
     for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
         const CMeteor& m = **it;
         m_list.InsertItem(row, FromUtf8(m.m_time.Format(kClockFormat).bytes()));
-        m_list.SetItemText(row, 1, DescribePoint(m.m_start));
-        m_list.SetItemText(row, 2, DescribePoint(m.m_end));
+        m_list.SetItemText(row, 1, DescribeChartPoint(*m_pDoc, m.m_start, m_rect));
+        m_list.SetItemText(row, 2, DescribeChartPoint(*m_pDoc, m.m_end, m_rect));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
         if (m.m_hasTrain == 1)
             m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
@@ -49,8 +49,8 @@ bool CReportDlg::OnInitDialog() {
     return true;
 }
 
-QString CReportDlg::DescribePoint(CPoint p) const {
-    const CStar* star = m_rect.PtInRect(p) ? m_pDoc->FindNearestStar(p.x, p.y, m_rect) : nullptr;
+QString DescribeChartPoint(const CVeskDoc& doc, CPoint p, const CRect& rect) {
+    const CStar* star = rect.PtInRect(p) ? doc.FindNearestStar(p.x, p.y, rect) : nullptr;
     if (!star)
         return QStringLiteral("-");
     return FromUtf8(Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()));

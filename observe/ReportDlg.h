@@ -9,6 +9,9 @@
 
 class CVeskDoc;
 
+// The nearest named star to p as "name extra", or "-" outside rect or without one.
+QString DescribeChartPoint(const CVeskDoc& doc, CPoint p, const CRect& rect);
+
 class CReportDlg : public CDialog {
 public:
     // `rect` is the view's client rectangle as it was when the report was opened.
@@ -22,8 +25,4 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    // The nearest named star to p as "name extra", or "-" outside m_rect or without one.
-    QString DescribePoint(CPoint p) const;
 };

@@ -52,12 +52,25 @@ QString CRunHistory::Add(const CRunRecord& run, QString* error) {
     }
     const QString stamp =
         QDateTime::fromSecsSinceEpoch(run.m_startedUtc, Qt::UTC).toString("yyyyMMdd-HHmmss");
+    // The name is taken by creating the file, which fails when any file of that name exists
+    // (another run, a bad file, a link): nothing already there is ever written over.
     const QDir dir(m_folder);
-    QString path = dir.filePath(QString("run-%1.json").arg(stamp));
-    for (int n = 2; QFile::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = dir.filePath(QString("run-%1-%2.json").arg(stamp).arg(n));
-    if (!SaveRunFile(path, run, error))
+    QString path;
+    for (int n = 1;; ++n) {
+        path = dir.filePath(n == 1 ? QString("run-%1.json").arg(stamp)
+                                   : QString("run-%1-%2.json").arg(stamp).arg(n));
+        QFile reserve(path);
+        if (reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (n >= 1000) {
+            *error = reserve.errorString();
+            return {};
+        }
+    }
+    if (!SaveRunFile(path, run, error)) {
+        QFile::remove(path);
         return {};
+    }
     m_runs.push_back({path, run});
     return path;
 }

@@ -73,8 +73,8 @@ void CTrainerSession::RunStarted() {
     RefreshPanel();
 }
 
-void CTrainerSession::MeteorShown(CRunMeteor meteor) {
-    m_run.MeteorShown(meteor, m_host.TickMs());
+void CTrainerSession::MeteorShown(CRunMeteor meteor, long long tickMs) {
+    m_run.MeteorShown(meteor, tickMs);
 }
 
 void CTrainerSession::RunEnded() {

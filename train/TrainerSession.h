@@ -7,8 +7,10 @@
 //
 // The chart's window lends it what it needs through CTrainerHost.
 
+#include "train/HistoryWindow.h"
 #include "train/LogEditor.h"
 #include "train/RunHistory.h"
+#include "train/ScoreWindow.h"
 #include "train/Scoring.h"
 #include "train/TrainerRun.h"
 
@@ -20,8 +22,6 @@
 
 class QMouseEvent;
 class QPainter;
-class CScoreWindow;
-class CHistoryWindow;
 
 class CTrainerHost {
 public:
@@ -51,9 +51,9 @@ public:
     CTrainerSession(CTrainerHost& host, CRunHistory history);
     ~CTrainerSession() override;
 
-    // The run of the chart: begun, a meteor animated, ended.
+    // The run of the chart: begun, a meteor animated (its animation began at tickMs), ended.
     void RunStarted();
-    void MeteorShown(CRunMeteor meteor);
+    void MeteorShown(CRunMeteor meteor, long long tickMs);
     void RunEnded();
     bool Running() const { return m_run.Active(); }
 

@@ -91,13 +91,19 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_OBSERVE_START, &CVeskView::OnObserveStart, &CVeskView::OnUpdateNotObserving},
     {ID_OBSERVE_END, &CVeskView::OnObserveEnd, &CVeskView::OnUpdateAlwaysEnabled},
     {ID_REPORT, &CVeskView::OnReport, &CVeskView::OnUpdateNotObserving},
+    {ID_LOG_SIGHTING, &CVeskView::OnLogSighting, &CVeskView::OnUpdateObserving},
+    {ID_SCORE, &CVeskView::OnScore, &CVeskView::OnUpdateScore},
+    {ID_LOG_EDIT, &CVeskView::OnLogEdit, &CVeskView::OnUpdateScore},
+    {ID_TRAINING_HISTORY, &CVeskView::OnTrainingHistory, &CVeskView::OnUpdateNotObserving},
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
 };
 
-CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
+CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent)
+    : CView(parent), m_pDocument(doc), m_trainer(std::make_unique<CTrainerSession>(
+                                           static_cast<CTrainerHost&>(*this), CRunHistory())) {
     for (const CPenTool& p : kPens)
         (this->*p.pen).CreatePen(p.style, p.width, p.color);
     for (const CBrushTool& b : kBrushes)

@@ -12,6 +12,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
+#include "train/TrainerSession.h"
 #include "view/StarGlyph.h"
 
 class CCmdUI;
@@ -21,7 +22,7 @@ class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
 
-class CVeskView : public CView {
+class CVeskView : public CView, private CTrainerHost {
 public:
     explicit CVeskView(CVeskDoc* doc, QWidget* parent = nullptr);
     ~CVeskView() override;
@@ -80,6 +81,13 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
 
+    // The trainer: note a sighting, the score of the last run, the log from paper, the history.
+    void OnLogSighting();
+    void OnScore();
+    void OnLogEdit();
+    void OnTrainingHistory();
+    CTrainerSession& Trainer() { return *m_trainer; }
+
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
     void OnUpdateMoveUp(CCmdUI* ui);
@@ -88,6 +96,8 @@ public:
     void OnUpdateLimitDown(CCmdUI* ui);
     void OnUpdateNotObserving(CCmdUI* ui);
     void OnUpdateAlwaysEnabled(CCmdUI* ui);
+    void OnUpdateObserving(CCmdUI* ui);
+    void OnUpdateScore(CCmdUI* ui);
     void OnUpdateShowStarNames(CCmdUI* ui);
     void OnUpdateShowConNames(CCmdUI* ui);
     void OnUpdateShowConLines(CCmdUI* ui);
@@ -131,6 +141,12 @@ public:
 protected:
     // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
+    // The trainer's live log and plotted paths over the chart.
+    void PaintOverlay(QPainter& painter) override;
+    // The mouse on the chart belongs to the trainer: plots during a run, places for the log.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     static const CMessageEntry<CVeskView> s_messageMap[];
@@ -156,5 +172,17 @@ private:
     // Draws the window's pixels onto one page of printer.
     void PrintChart(QPrinter* printer);
 
+    // What the trainer needs of the chart.
+    CRunSettings RunSettings() const override;
+    std::optional<CSkyPos> SkyAt(const CRunSettings& settings, CPoint pixel) const override;
+    QString NameNear(CPoint pixel) const override;
+    std::vector<CNamedPoint> NamedStars() const override;
+    void RefreshOverlay(const QRect& rect) override;
+    QWidget* ChartWidget() override { return this; }
+    QImage ChartImage() const override { return SurfaceImage(); }
+    long long TickMs() const override;
+    std::int64_t NowUtc() const override;
+
     CVeskDoc* m_pDocument;
+    std::unique_ptr<CTrainerSession> m_trainer;
 };

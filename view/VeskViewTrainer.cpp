@@ -1,0 +1,108 @@
+// The chart view's side of the trainer: its commands, the mouse on the chart, the overlay, and
+// what the trainer needs to know of the chart.
+#include "observe/ReportDlg.h"
+#include "platform/core/Big5.h"
+#include "platform/core/Seams.h"
+#include "platform/ui/CommandUI.h"
+#include "sky/ChartInverse.h"
+#include "sky/Star.h"
+#include "sky/VeskDoc.h"
+#include "view/VeskView.h"
+
+#include <QMouseEvent>
+
+void CVeskView::OnLogSighting() {
+    m_trainer->OnLogSighting();
+}
+
+void CVeskView::OnScore() {
+    m_trainer->OnScore();
+}
+
+void CVeskView::OnLogEdit() {
+    m_trainer->OnLogEdit();
+}
+
+void CVeskView::OnTrainingHistory() {
+    m_trainer->OnHistory();
+}
+
+void CVeskView::OnUpdateObserving(CCmdUI* ui) {
+    ui->Enable(m_observing != 0);
+}
+
+void CVeskView::OnUpdateScore(CCmdUI* ui) {
+    ui->Enable(m_observing == 0 && m_trainer->CanScore());
+}
+
+void CVeskView::PaintOverlay(QPainter& painter) {
+    m_trainer->PaintOverlay(painter);
+}
+
+void CVeskView::mousePressEvent(QMouseEvent* event) {
+    if (!m_trainer->ChartMousePress(event))
+        CView::mousePressEvent(event);
+}
+
+void CVeskView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_trainer->ChartMouseMove(event))
+        CView::mouseMoveEvent(event);
+}
+
+void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_trainer->ChartMouseRelease(event))
+        CView::mouseReleaseEvent(event);
+}
+
+CRunSettings CVeskView::RunSettings() const {
+    CRunSettings s;
+    s.m_centerRA = m_centerRA;
+    s.m_centerDec = m_centerDec;
+    s.m_scale = m_scale;
+    s.m_limitMag = m_limitMag;
+    s.m_radiantRA = m_radiantRA;
+    s.m_radiantDec = m_radiantDec;
+    s.m_frequency = m_frequency;
+    s.m_clientWidth = width();
+    s.m_clientHeight = height();
+    return s;
+}
+
+std::optional<CSkyPos> CVeskView::SkyAt(const CRunSettings& settings, CPoint pixel) const {
+    // The origin of the chart's projection is the middle of the client area.
+    CSkyPos p;
+    if (!ChartToSky(pixel.x, pixel.y, settings.m_centerRA, settings.m_centerDec,
+                    settings.m_scale, settings.m_clientWidth / 2, settings.m_clientHeight / 2,
+                    p.ra, p.dec))
+        return std::nullopt;
+    return p;
+}
+
+QString CVeskView::NameNear(CPoint pixel) const {
+    return DescribeChartPoint(*m_pDocument, pixel, CRect(0, 0, width(), height()));
+}
+
+std::vector<CNamedPoint> CVeskView::NamedStars() const {
+    std::vector<CNamedPoint> stars;
+    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell)
+        for (const CStar* star : m_pDocument->m_starGrid[cell])
+            if (star->m_name.bytes() != "-")
+                stars.push_back(
+                    {QString::fromStdString(
+                         Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()))
+                         .trimmed(),
+                     CPoint(star->m_x, star->m_y)});
+    return stars;
+}
+
+void CVeskView::RefreshOverlay(const QRect& rect) {
+    PresentOverlay(rect & this->rect());
+}
+
+long long CVeskView::TickMs() const {
+    return platform::TickMs();
+}
+
+std::int64_t CVeskView::NowUtc() const {
+    return platform::Now();
+}
