@@ -18,8 +18,7 @@ bool ChartToSky(double x, double y, double alpha0, double delta0, double s, int 
     }
     const double sinRho = std::sin(rho);
     const double cosRho = std::cos(rho);
-    const double sinDelta =
-        cosRho * std::sin(delta0) + north * sinRho * std::cos(delta0) / rho;
+    const double sinDelta = cosRho * std::sin(delta0) + north * sinRho * std::cos(delta0) / rho;
     delta = std::asin(std::clamp(sinDelta, -1.0, 1.0));
     alpha = alpha0 + std::atan2(east * sinRho, rho * std::cos(delta0) * cosRho -
                                                    north * std::sin(delta0) * sinRho);

@@ -1,5 +1,6 @@
 #include "train/HistoryWindow.h"
 
+#include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/TableFill.h"
 
@@ -144,6 +145,6 @@ void CHistoryWindow::DeleteRow(int row, bool ask) {
         return;
     QString error;
     if (!m_history.Remove(e.m_path, &error))
-        QMessageBox::warning(this, windowTitle(), Tr(kExportFailed).arg(e.m_path, error));
+        AfxMessageBox(Tr(kExportFailed).arg(e.m_path, error));
     Reload();
 }

@@ -1,5 +1,6 @@
 #include "train/LogEditor.h"
 
+#include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -254,7 +254,7 @@ std::optional<std::vector<CSighting>> CLogEditor::Log(QString* error) const {
 void CLogEditor::accept() {
     QString error;
     if (!Log(&error)) {
-        QMessageBox::warning(this, windowTitle(), error);
+        AfxMessageBox(error);
         return;
     }
     QDialog::accept();

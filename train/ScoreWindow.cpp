@@ -1,5 +1,6 @@
 #include "train/ScoreWindow.h"
 
+#include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/ComparisonPicture.h"
 #include "train/TableFill.h"
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -183,5 +183,5 @@ void CScoreWindow::OnExport(const char* filter, const char* suffix,
         path += suffix;
     QString error;
     if (!(this->*exportTo)(path, &error))
-        QMessageBox::warning(this, windowTitle(), Tr(kExportFailed).arg(path, error));
+        AfxMessageBox(Tr(kExportFailed).arg(path, error));
 }

@@ -22,6 +22,8 @@ public:
     void Note(unsigned long long stamp, long long tickMs);
     // Lets the event clock learn from any input event during the run.
     void Observe(unsigned long long stamp, long long tickMs);
+    // The meteors shown so far.
+    const std::vector<CRunMeteor>& Meteors() const { return m_record.m_meteors; }
     CSightingLog& Log() { return m_log; }
     const CSightingLog& Log() const { return m_log; }
 

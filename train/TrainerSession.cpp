@@ -1,5 +1,6 @@
 #include "train/TrainerSession.h"
 
+#include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/ComparisonPicture.h"
 #include "train/HistoryWindow.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -90,8 +90,7 @@ void CTrainerSession::RunEnded() {
     // The plotted paths and the panel go with the run.
     m_host.RefreshOverlay(m_host.ChartWidget()->rect());
     if (m_lastPath.isEmpty())
-        QMessageBox::warning(m_host.ChartWidget(), Tr(kHistoryCaption),
-                             Tr(kHistorySaveFailed).arg(error));
+        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
 }
 
 void CTrainerSession::OnLogSighting() {
@@ -158,8 +157,7 @@ void CTrainerSession::OnLogEdited() {
     else if (!m_history.Update(m_lastPath, *m_last, &error))
         m_lastPath.clear();
     if (m_lastPath.isEmpty())
-        QMessageBox::warning(m_host.ChartWidget(), Tr(kHistoryCaption),
-                             Tr(kHistorySaveFailed).arg(error));
+        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
     if (m_scoreWindow)
         OpenScore(*m_last, m_runChart);
 }

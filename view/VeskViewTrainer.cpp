@@ -71,9 +71,8 @@ CRunSettings CVeskView::RunSettings() const {
 std::optional<CSkyPos> CVeskView::SkyAt(const CRunSettings& settings, CPoint pixel) const {
     // The origin of the chart's projection is the middle of the client area.
     CSkyPos p;
-    if (!ChartToSky(pixel.x, pixel.y, settings.m_centerRA, settings.m_centerDec,
-                    settings.m_scale, settings.m_clientWidth / 2, settings.m_clientHeight / 2,
-                    p.ra, p.dec))
+    if (!ChartToSky(pixel.x, pixel.y, settings.m_centerRA, settings.m_centerDec, settings.m_scale,
+                    settings.m_clientWidth / 2, settings.m_clientHeight / 2, p.ra, p.dec))
         return std::nullopt;
     return p;
 }
@@ -87,11 +86,10 @@ std::vector<CNamedPoint> CVeskView::NamedStars() const {
     for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell)
         for (const CStar* star : m_pDocument->m_starGrid[cell])
             if (star->m_name.bytes() != "-")
-                stars.push_back(
-                    {QString::fromStdString(
-                         Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()))
-                         .trimmed(),
-                     CPoint(star->m_x, star->m_y)});
+                stars.push_back({QString::fromStdString(
+                                     Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()))
+                                     .trimmed(),
+                                 CPoint(star->m_x, star->m_y)});
     return stars;
 }
 
