@@ -1,7 +1,9 @@
 #pragma once
 // One-to-one pairing of two sets along allowed edges: as many pairs as the edges allow, and among
-// those pairings the one of least total cost. Sparse, so that a long run with many meteors and
-// sightings stays quick: successive shortest paths with potentials.
+// those pairings the one of least total cost. Sparse and local, so that a long run with
+// thousands of meteors and sightings stays quick: each left item in turn is added by a shortest
+// augmenting path (Dijkstra over reduced costs, stopped at the first free right item), a left
+// item left unpaired costing more than any pairing could.
 
 #include <vector>
 

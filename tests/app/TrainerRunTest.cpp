@@ -114,7 +114,8 @@ TEST_F(TrainerRunTest, LiveLogIsScoredAndKept) {
     EXPECT_EQ(Cell(summary, 1, 1), "1 (50%)");
     EXPECT_EQ(Cell(summary, 2, 1), "1");
     EXPECT_EQ(Cell(summary, 3, 1), "1");
-    EXPECT_EQ(Cell(summary, 4, 1), QString::number((pressed - 1000) / 1000.0, 'f', 2) + " s / 0.00 s");
+    EXPECT_EQ(Cell(summary, 4, 1),
+              QString::number((pressed - 1000) / 1000.0, 'f', 2) + " s / 0.00 s");
     auto* pairs = window->findChild<QTableWidget*>("pairs");
     ASSERT_NE(pairs, nullptr);
     ASSERT_EQ(pairs->rowCount(), 3);

@@ -124,9 +124,9 @@ TEST(MatchOptions, ToleranceIsSettable) {
 // pairs as the best and no dearer a total.
 TEST(MinCostMatching, AgreesWithExhaustiveSearch) {
     std::mt19937 random(17);
-    for (int round = 0; round < 300; ++round) {
-        const int left = 1 + int(random() % 5);
-        const int right = 1 + int(random() % 5);
+    for (int round = 0; round < 2000; ++round) {
+        const int left = 1 + int(random() % 6);
+        const int right = 1 + int(random() % 6);
         std::vector<std::vector<double>> cost(left, std::vector<double>(right, -1.0));
         std::vector<CCandidateEdge> edges;
         for (int i = 0; i < left; ++i)
