@@ -85,10 +85,14 @@ void CTrainerSession::RunEnded() {
     CRunRecord record = m_run.Finish(m_host.TickMs());
     ScoreRecord(record, ToSkyFor(record.m_settings));
     m_last = record;
-    QString error;
-    m_lastPath = m_history.Add(record, &error);
     // The plotted paths and the panel go with the run.
     m_host.RefreshOverlay(m_host.ChartWidget()->rect());
+    // A watch in which nothing came and nothing was noted is not worth a place in the history.
+    m_lastPath.clear();
+    if (record.m_meteors.empty() && record.m_log.empty())
+        return;
+    QString error;
+    m_lastPath = m_history.Add(record, &error);
     if (m_lastPath.isEmpty())
         AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
 }
