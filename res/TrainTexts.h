@@ -12,6 +12,7 @@ inline constexpr char kExportPairsButton[] = "匯出配對表 (CSV)…";
 inline constexpr char kExportReportButton[] = "匯出報表 (CSV)…";
 inline constexpr char kExportPictureButton[] = "存路徑圖 (PNG)…";
 inline constexpr char kCloseButton[] = "關閉";
+inline constexpr char kToleranceLabel[] = "記下最多可比流星晚";
 inline constexpr char kCsvFilter[] = "CSV 檔 (*.csv)";
 inline constexpr char kPngFilter[] = "PNG 圖檔 (*.png)";
 inline constexpr char kExportFailed[] = "無法寫入 %1：%2";

@@ -132,7 +132,7 @@ void CHistoryWindow::OpenRow(int row) {
     if (row < 0 || row >= int(m_history.Runs().size()))
         return;
     if (m_history.Runs()[row].m_run.m_score && m_openScore)
-        m_openScore(m_history.Runs()[row].m_run);
+        m_openScore(m_history.Runs()[row]);
 }
 
 void CHistoryWindow::DeleteRow(int row, bool ask) {

@@ -15,7 +15,7 @@ class QChartView;
 class CHistoryWindow : public QDialog {
     Q_OBJECT
 public:
-    using COpenScore = std::function<void(const CRunRecord&)>;
+    using COpenScore = std::function<void(const CRunHistory::Entry&)>;
 
     // Reads history at once; openScore shows a run's score.
     CHistoryWindow(CRunHistory& history, COpenScore openScore, QWidget* parent = nullptr);

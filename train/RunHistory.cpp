@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 
 namespace {
 
 constexpr char kPattern[] = "run-*.json";
+constexpr char kSettingsFile[] = "trainer.ini";
+constexpr char kToleranceKey[] = "toleranceSeconds";
+constexpr double kDefaultTolerance = 5.0;
+constexpr double kMaxTolerance = 60.0;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("CRunHistory", text);
@@ -94,4 +99,17 @@ bool CRunHistory::Remove(const QString& path, QString* error) {
                                 [&](const Entry& e) { return e.m_path == path; }),
                  m_runs.end());
     return true;
+}
+
+double CRunHistory::ToleranceSec() const {
+    const QSettings settings(QDir(m_folder).filePath(kSettingsFile), QSettings::IniFormat);
+    bool ok = false;
+    const double seconds = settings.value(kToleranceKey, kDefaultTolerance).toDouble(&ok);
+    return ok && seconds > 0.0 && seconds <= kMaxTolerance ? seconds : kDefaultTolerance;
+}
+
+void CRunHistory::SetToleranceSec(double seconds) {
+    QDir().mkpath(m_folder);
+    QSettings settings(QDir(m_folder).filePath(kSettingsFile), QSettings::IniFormat);
+    settings.setValue(kToleranceKey, seconds);
 }

@@ -39,6 +39,11 @@ public:
     // Deletes a run's file.
     bool Remove(const QString& path, QString* error);
 
+    // How long after a meteor a sighting may still count for it, as the trainee last set it
+    // (5 s until then); kept beside the runs.
+    double ToleranceSec() const;
+    void SetToleranceSec(double seconds);
+
 private:
     QString m_folder;
     std::vector<Entry> m_runs;

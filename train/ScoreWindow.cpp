@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -37,16 +39,27 @@ QString Degrees(const std::optional<double>& v) {
 } // namespace
 
 CScoreWindow::CScoreWindow(CRunRecord run, const CStarNamer& namer, const QImage& chart,
-                           QWidget* parent)
-    : QDialog(parent), m_run(std::move(run)), m_pairs(PairTable(m_run, namer)),
-      m_report(ReportTable(m_run, namer)), m_picture(ComparisonPicture(chart, m_run)) {
+                           CRescore rescore, QWidget* parent)
+    : QDialog(parent), m_run(std::move(run)), m_namer(namer), m_chart(chart),
+      m_rescore(std::move(rescore)), m_tabs(new QTabWidget(this)) {
     setWindowTitle(Tr(kScoreCaption) + " — " +
                    QDateTime::fromSecsSinceEpoch(m_run.m_startedUtc).toString("yyyy-MM-dd HH:mm"));
-    auto* tabs = new QTabWidget(this);
-    tabs->addTab(MakeSummary(), Tr(kSummaryTab));
-    tabs->addTab(MakeClasses(), Tr(kClassTab));
-    tabs->addTab(MakePairs(), Tr(kPairsTab));
-    tabs->addTab(MakePicture(), Tr(kPictureTab));
+    Fill();
+
+    auto* tolerance = new QDoubleSpinBox(this);
+    tolerance->setObjectName("tolerance");
+    tolerance->setRange(0.5, 60.0);
+    tolerance->setDecimals(1);
+    tolerance->setSingleStep(0.5);
+    tolerance->setSuffix(" s");
+    tolerance->setValue(m_run.m_settings.m_toleranceSec);
+    tolerance->setEnabled(bool(m_rescore));
+    tolerance->setKeyboardTracking(false);
+    connect(tolerance, &QDoubleSpinBox::valueChanged, this, &CScoreWindow::SetTolerance);
+    auto* toleranceRow = new QHBoxLayout;
+    toleranceRow->addWidget(new QLabel(Tr(kToleranceLabel), this));
+    toleranceRow->addWidget(tolerance);
+    toleranceRow->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(this);
     connect(buttons->addButton(Tr(kExportPairsButton), QDialogButtonBox::ActionRole),
@@ -62,9 +75,34 @@ CScoreWindow::CScoreWindow(CRunRecord run, const CStarNamer& namer, const QImage
             &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(m_tabs);
+    layout->addLayout(toleranceRow);
     layout->addWidget(buttons);
     resize(900, 600);
+}
+
+void CScoreWindow::Fill() {
+    m_pairs = PairTable(m_run, m_namer);
+    m_report = ReportTable(m_run, m_namer);
+    m_picture = ComparisonPicture(m_chart, m_run);
+    const int current = m_tabs->currentIndex();
+    while (m_tabs->count() > 0) {
+        QWidget* page = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete page;
+    }
+    m_tabs->addTab(MakeSummary(), Tr(kSummaryTab));
+    m_tabs->addTab(MakeClasses(), Tr(kClassTab));
+    m_tabs->addTab(MakePairs(), Tr(kPairsTab));
+    m_tabs->addTab(MakePicture(), Tr(kPictureTab));
+    m_tabs->setCurrentIndex(std::max(0, current));
+}
+
+void CScoreWindow::SetTolerance(double seconds) {
+    if (!m_rescore || seconds == m_run.m_settings.m_toleranceSec)
+        return;
+    m_run = m_rescore(m_run, seconds);
+    Fill();
 }
 
 QWidget* CScoreWindow::MakeSummary() {

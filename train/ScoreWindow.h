@@ -8,15 +8,24 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
+class QTabWidget;
 class QTableWidget;
 
 class CScoreWindow : public QDialog {
     Q_OBJECT
 public:
-    // run must be scored. chart is the chart as the run showed it (may be null).
+    // The run scored again with another tolerance.
+    using CRescore = std::function<CRunRecord(const CRunRecord& run, double toleranceSec)>;
+
+    // run must be scored. chart is the chart as the run showed it (may be null). rescore, when
+    // given, lets the trainee change the tolerance.
     CScoreWindow(CRunRecord run, const CStarNamer& namer, const QImage& chart,
-                 QWidget* parent = nullptr);
+                 CRescore rescore = {}, QWidget* parent = nullptr);
+
+    // Scores the run again with another tolerance and shows the result.
+    void SetTolerance(double seconds);
 
     const CRunRecord& Run() const { return m_run; }
     const QImage& Picture() const { return m_picture; }
@@ -27,6 +36,8 @@ public:
     bool ExportPicture(const QString& path, QString* error) const;
 
 private:
+    // Fills the tabs from m_run.
+    void Fill();
     QWidget* MakeSummary();
     QWidget* MakeClasses();
     QWidget* MakePairs();
@@ -36,6 +47,10 @@ private:
                   bool (CScoreWindow::*exportTo)(const QString&, QString*) const);
 
     CRunRecord m_run;
+    CStarNamer m_namer;
+    QImage m_chart;
+    CRescore m_rescore;
+    QTabWidget* m_tabs;
     CTextTable m_pairs;
     CTextTable m_report;
     QImage m_picture;

@@ -65,7 +65,9 @@ CTrainerSession::~CTrainerSession() {
 }
 
 void CTrainerSession::RunStarted() {
-    m_run.Start(m_host.RunSettings(), m_host.NowUtc(), m_host.TickMs());
+    CRunSettings settings = m_host.RunSettings();
+    settings.m_toleranceSec = m_history.ToleranceSec();
+    m_run.Start(settings, m_host.NowUtc(), m_host.TickMs());
     m_runChart = m_host.ChartImage();
     m_dragging = false;
     m_lastPressStamp = 0;
@@ -112,17 +114,32 @@ CStarNamer CTrainerSession::Namer() const {
     return [this](CPoint p) { return m_host.NameNear(p); };
 }
 
-void CTrainerSession::OpenScore(const CRunRecord& run, const QImage& chart) {
+CRunRecord CTrainerSession::Rescore(CRunRecord run, double toleranceSec, const QString& path) {
+    run.m_settings.m_toleranceSec = toleranceSec;
+    ScoreRecord(run, ToSkyFor(run.m_settings));
+    m_history.SetToleranceSec(toleranceSec);
+    QString error;
+    if (!path.isEmpty() && !m_history.Update(path, run, &error))
+        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
+    if (path == m_lastPath && m_last && m_last->m_startedUtc == run.m_startedUtc)
+        m_last = run;
+    return run;
+}
+
+void CTrainerSession::OpenScore(const CRunRecord& run, const QImage& chart, const QString& path) {
     if (m_scoreWindow)
         m_scoreWindow->close();
-    m_scoreWindow = new CScoreWindow(run, Namer(), chart, m_host.ChartWidget()->window());
+    m_scoreWindow = new CScoreWindow(
+        run, Namer(), chart,
+        [this, path](const CRunRecord& r, double seconds) { return Rescore(r, seconds, path); },
+        m_host.ChartWidget()->window());
     m_scoreWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_scoreWindow->show();
 }
 
 void CTrainerSession::OnScore() {
     if (CanScore())
-        OpenScore(*m_last, m_runChart);
+        OpenScore(*m_last, m_runChart, m_lastPath);
 }
 
 void CTrainerSession::OnHistory() {
@@ -131,7 +148,7 @@ void CTrainerSession::OnHistory() {
         return;
     }
     m_historyWindow = new CHistoryWindow(
-        m_history, [this](const CRunRecord& run) { OpenScore(run, QImage()); },
+        m_history, [this](const CRunHistory::Entry& e) { OpenScore(e.m_run, QImage(), e.m_path); },
         m_host.ChartWidget()->window());
     m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_historyWindow->show();
@@ -163,7 +180,7 @@ void CTrainerSession::OnLogEdited() {
     if (m_lastPath.isEmpty())
         AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
     if (m_scoreWindow)
-        OpenScore(*m_last, m_runChart);
+        OpenScore(*m_last, m_runChart, m_lastPath);
 }
 
 bool CTrainerSession::ChartMousePress(QMouseEvent* event) {

@@ -99,7 +99,10 @@ private:
     QRect PanelRect() const;
     CPixelToSky ToSkyFor(const CRunSettings& settings) const;
     CStarNamer Namer() const;
-    void OpenScore(const CRunRecord& run, const QImage& chart);
+    // Shows a run's score; path is its file in the history (empty when it has none).
+    void OpenScore(const CRunRecord& run, const QImage& chart, const QString& path);
+    // The run scored again with another tolerance, kept in its file and for later runs.
+    CRunRecord Rescore(CRunRecord run, double toleranceSec, const QString& path);
     void OnLogEdited();
 
     CTrainerHost& m_host;

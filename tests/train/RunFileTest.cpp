@@ -140,3 +140,16 @@ TEST(RunHistory, BadFilesAreNamedSkippedAndLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RunHistory, ToleranceIsKeptBesideTheRuns) {
+    QTemporaryDir dir;
+    EXPECT_EQ(CRunHistory(dir.path()).ToleranceSec(), 5.0);
+    CRunHistory(dir.path()).SetToleranceSec(8.5);
+    EXPECT_EQ(CRunHistory(dir.path()).ToleranceSec(), 8.5);
+    CRunHistory(dir.path()).SetToleranceSec(-3.0); // nonsense falls back to the default
+    EXPECT_EQ(CRunHistory(dir.path()).ToleranceSec(), 5.0);
+}
+
+} // namespace

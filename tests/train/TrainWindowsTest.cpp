@@ -5,6 +5,7 @@
 #include "train/HistoryWindow.h"
 #include "train/RunFile.h"
 #include "train/ScoreWindow.h"
+#include "train/TrainerRun.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,22 @@ TEST(ScoreWindow, TablesShowTheScore) {
     EXPECT_EQ(Cell(pairs, 4, 0), "誤報");
     EXPECT_EQ(Cell(pairs, 0, 10), "有");
     EXPECT_EQ(Cell(pairs, 0, 11), "有");
+}
+
+TEST(ScoreWindow, AnotherToleranceScoresAgain) {
+    CScoreWindow w(ScoredRun(), Namer, QImage(), [](const CRunRecord& run, double seconds) {
+        CRunRecord r = run;
+        r.m_settings.m_toleranceSec = seconds;
+        ScoreRecord(r, FlatSky);
+        return r;
+    });
+    w.SetTolerance(1.8); // the delays were 1.5, 2 and 3 s
+    auto* summary = w.findChild<QTableWidget*>("summary");
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(Cell(summary, 1, 1), "1 (25%)");
+    EXPECT_EQ(w.Run().m_settings.m_toleranceSec, 1.8);
+    EXPECT_EQ(w.findChild<QTableWidget*>("pairs")->rowCount(),
+              7); // four meteors, three false alarms
 }
 
 TEST(ScoreWindow, ExportsCsvWithByteOrderMarkAndPng) {
@@ -115,7 +132,8 @@ TEST(HistoryWindow, ListsRunsPlotsProgressAndNamesBadFiles) {
     bad.close();
 
     std::vector<std::int64_t> opened;
-    CHistoryWindow w(history, [&](const CRunRecord& r) { opened.push_back(r.m_startedUtc); });
+    CHistoryWindow w(history,
+                     [&](const CRunHistory::Entry& e) { opened.push_back(e.m_run.m_startedUtc); });
     const auto* runs = w.findChild<QTableWidget*>("runs");
     ASSERT_TRUE(runs);
     ASSERT_EQ(runs->rowCount(), 2);
