@@ -1,6 +1,10 @@
 # The README's commands. `make run` and `make test` set everything up on a fresh Debian machine.
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# Parallel jobs of the builds and of ctest: the limit make itself was given (make -j4 test, or -j4
+# in MAKEFLAGS), else one per processor; JOBS=n overrides both. Expanded when a recipe runs, where
+# MAKEFLAGS holds the -j.
+MAKE_JOBS = $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS)))
+JOBS ?= $(or $(MAKE_JOBS),$(shell nproc))
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 # CI also compiles the benchmarks (without running them), so they cannot quietly stop building.

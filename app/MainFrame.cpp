@@ -15,6 +15,7 @@
 #include "res/ToolbarResource.h"
 #include "view/VeskView.h"
 
+#include <QIcon>
 #include <QMenuBar>
 #include <iterator>
 
@@ -44,6 +45,7 @@ int CMainFrame::OnCreate(const CCreateContext& context) {
     m_documentCommands = context.m_documentCommands;
     m_application = context.m_application;
     m_view = new CVeskView(context.m_pCurrentDoc, this);
+    m_view->SetHost(this);
     setCentralWidget(m_view);
 
     if (!CreateToolBar() || !CreateStatusBar())
@@ -77,6 +79,21 @@ bool CMainFrame::CreateToolBar() {
     m_trainerToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, m_trainerToolBar);
     return true;
+}
+
+void CMainFrame::SetStatusPane(int pane, const CString& text) {
+    if (m_statusBar)
+        m_statusBar->SetPaneText(pane, text, true);
+}
+
+void CMainFrame::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void CMainFrame::SetIcon(const QIcon& icon) {
+    // Set on every paint; setting the same icon again would only make the window system redo it.
+    if (windowIcon().cacheKey() != icon.cacheKey())
+        setWindowIcon(icon);
 }
 
 bool CMainFrame::CreateStatusBar() {

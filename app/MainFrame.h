@@ -4,6 +4,7 @@
 // then to the frame itself, then to the application.
 
 #include "platform/ui/CmdTarget.h"
+#include "view/ChartHost.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,7 @@ struct CCreateContext {
     CCmdTarget* m_application = nullptr;
 };
 
-class CMainFrame : public QMainWindow, public CCmdTarget {
+class CMainFrame : public QMainWindow, public CCmdTarget, public CChartHost {
     Q_OBJECT
 public:
     // Builds the view, the toolbar, the status bar, the menu and the key bindings; -1 on failure,
@@ -32,6 +33,11 @@ public:
     // Brings every toolbar button and indicator pane up to date through the routing, as the
     // program does whenever it goes idle.
     void OnIdleUpdateCmdUI();
+
+    // What the view reports: into the status bar, the caption and the icon of this window.
+    void SetStatusPane(int pane, const CString& text) override;
+    void SetCaption(const QString& caption) override;
+    void SetIcon(const QIcon& icon) override;
 
     CVeskView* GetActiveView() const { return m_view; }
     CStatusBar* GetStatusBar() const { return m_statusBar; }

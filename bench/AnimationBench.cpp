@@ -14,7 +14,7 @@ namespace {
 
 void BM_AnimationStep(benchmark::State& state) {
     CVeskView& chart = bench::ChartView();
-    bench::SetView(chart, bench::kDefaultView);
+    bench::SetView(chart, kDefaultChartView);
     {
         std::unique_ptr<CDC> dc = chart.GetDC();
         chart.RedrawChart(dc.get());
@@ -23,15 +23,15 @@ void BM_AnimationStep(benchmark::State& state) {
     platform::SetSleeper([](unsigned) {});
 
     // A brightest-class meteor (the 2-pixel pen) on a long diagonal, without a train.
-    const CMeteor meteor(CRect(100, 100, 1800, 1000), 3, CTime(0), 1);
-    CPen* const pens[6] = {&chart.m_penMeteor1, &chart.m_penMeteor2, &chart.m_penMeteor3,
-                           &chart.m_penMeteor4, &chart.m_penMeteor5, &chart.m_penMeteor6};
+    const CMeteor meteor(CRect(100, 100, 1800, 1000), 3, CTime(0), 1, 0);
+    CMeteorPens& pens = chart.Run().Pens();
     const CRect client = bench::Client();
     std::int64_t steps = 0;
     for (auto _ : state) {
         std::unique_ptr<CDC> dc = chart.GetDC();
         CMeteorAnimation animation;
-        steps += animation.Run(*dc, meteor, client, pens, chart.m_penTrain1, chart.m_penTrain2);
+        steps +=
+            animation.Run(*dc, meteor, client, pens.m_meteor, pens.m_penTrain1, pens.m_penTrain2);
     }
     platform::SetSleeper({});
     state.counters["steps"] =

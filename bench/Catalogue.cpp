@@ -1,6 +1,6 @@
 #include "Catalogue.h"
 
-#include "sky/Units.h"
+#include "sky/Projection.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +9,18 @@ namespace bench {
 
 namespace {
 constexpr double kWideFieldDegrees = 90.0;
-constexpr double kHalfTurnDegrees = 180.0;
+constexpr double kWideLimitMag = 6.5;
+
+constexpr CChartView WideView() {
+    CChartView view = kDefaultChartView;
+    view.m_scale = ScaleForFieldRadius(kHeight, kWideFieldDegrees);
+    view.m_limitMag = kWideLimitMag;
+    return view;
+}
 } // namespace
 
-const CBenchView kDefaultView{2.2034131944444, -0.068068, 446.21154246822704, 4.5};
-const CBenchView kWideView{2.2034131944444, -0.068068,
-                           kHeight* K_FIELD_RADIUS / kWideFieldDegrees* kHalfTurnDegrees, 6.5};
+// Constant-initialised: the benchmarks capture it during static initialisation.
+constexpr CChartView kWideView = WideView();
 
 const char* DataDir() {
     return VESK_SOURCE_DIR "/data";
@@ -22,15 +28,15 @@ const char* DataDir() {
 
 CVeskDoc& ShippedCatalogue() {
     static CVeskDoc doc(std::vector<std::string>{DataDir()});
-    if (doc.LoadError() || doc.m_starCount == 0) {
+    if (doc.LoadError() || doc.StarCount() == 0) {
         std::fprintf(stderr, "the catalogue in %s could not be loaded\n", DataDir());
         std::exit(1);
     }
     return doc;
 }
 
-void Project(CVeskDoc& doc, const CBenchView& view) {
-    doc.ProjectSky(view.centerRA, view.centerDec, view.scale, Client(), view.limitMag);
+void Project(CVeskDoc& doc, const CChartView& view) {
+    doc.ProjectSky(view, Client());
 }
 
 } // namespace bench

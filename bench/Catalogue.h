@@ -1,7 +1,9 @@
 #pragma once
-// The shipped catalogue and the two views the benchmarks draw at a 1920 x 1080 client area.
+// The shipped catalogue and the two views (the start-up view and a wide one) the benchmarks draw at
+// a 1920 x 1080 client area.
 
 #include "platform/core/Geometry.h"
+#include "sky/ChartView.h"
 #include "sky/VeskDoc.h"
 
 namespace bench {
@@ -11,18 +13,9 @@ constexpr int kHeight = 1080;
 // A pan moves the centre by this many pixels' worth of right ascension.
 constexpr double kPanStepPixels = 90.0;
 
-struct CBenchView {
-    double centerRA;
-    double centerDec;
-    double scale;
-    double limitMag;
-};
-
-// The program's start-up view.
-extern const CBenchView kDefaultView;
 // A field radius of 90 degrees about the same centre, with the highest limit the limit commands
 // reach, so that nearly every star of the catalogue lands on the chart and is drawn.
-extern const CBenchView kWideView;
+extern const CChartView kWideView;
 
 inline CRect Client() {
     return CRect(0, 0, kWidth, kHeight);
@@ -35,6 +28,6 @@ const char* DataDir();
 CVeskDoc& ShippedCatalogue();
 
 // Runs the projection pass of `view` over the client area on doc.
-void Project(CVeskDoc& doc, const CBenchView& view);
+void Project(CVeskDoc& doc, const CChartView& view);
 
 } // namespace bench

@@ -7,7 +7,7 @@
 
 namespace {
 
-void FullRedraw(benchmark::State& state, const bench::CBenchView& view) {
+void FullRedraw(benchmark::State& state, const CChartView& view) {
     CVeskView& chart = bench::ChartView();
     bench::SetView(chart, view);
     for (auto _ : state) {
@@ -19,10 +19,10 @@ void FullRedraw(benchmark::State& state, const bench::CBenchView& view) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(FullRedraw, default_view, bench::kDefaultView)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullRedraw, default_view, kDefaultChartView)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullRedraw, wide_view, bench::kWideView)->Unit(benchmark::kMillisecond);
 
-void StarPass(benchmark::State& state, const bench::CBenchView& view) {
+void StarPass(benchmark::State& state, const CChartView& view) {
     CVeskView& chart = bench::ChartView();
     bench::Project(bench::ShippedCatalogue(), view);
     CBitmap field;
@@ -38,7 +38,7 @@ void StarPass(benchmark::State& state, const bench::CBenchView& view) {
     }
     memDC.SelectObject(static_cast<CBitmap*>(nullptr));
 }
-BENCHMARK_CAPTURE(StarPass, default_view, bench::kDefaultView)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StarPass, default_view, kDefaultChartView)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StarPass, wide_view, bench::kWideView)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,10 +10,10 @@ CVeskView& ChartView() {
     static CVeskView* chart = [] {
         auto* view = new CVeskView(&ShippedCatalogue());
         view->resize(kWidth, kHeight);
-        view->m_showStarNames = 1;
-        view->m_showConNames = 1;
-        view->m_showConLines = 1;
-        view->m_showRadiant = 1;
+        view->Display().m_showStarNames = 1;
+        view->Display().m_showConNames = 1;
+        view->Display().m_showConLines = 1;
+        view->Display().m_showRadiant = 1;
         view->show();
         QCoreApplication::processEvents();
         if (view->width() != kWidth || view->height() != kHeight) {
@@ -26,11 +26,8 @@ CVeskView& ChartView() {
     return *chart;
 }
 
-void SetView(CVeskView& chart, const CBenchView& view) {
-    chart.m_centerRA = view.centerRA;
-    chart.m_centerDec = view.centerDec;
-    chart.m_scale = view.scale;
-    chart.m_limitMag = view.limitMag;
+void SetView(CVeskView& chart, const CChartView& view) {
+    chart.ChartView() = view;
 }
 
 } // namespace bench

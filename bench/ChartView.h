@@ -9,7 +9,7 @@ namespace bench {
 // Made and shown once, on first use.
 CVeskView& ChartView();
 
-// Puts the view's centre, scale and limiting magnitude at `view`.
-void SetView(CVeskView& chart, const CBenchView& view);
+// Shows `view` on the chart.
+void SetView(CVeskView& chart, const CChartView& view);
 
 } // namespace bench

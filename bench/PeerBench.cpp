@@ -20,7 +20,7 @@ QColor ColorOf(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-void QPainterStarPass(benchmark::State& state, const bench::CBenchView& view) {
+void QPainterStarPass(benchmark::State& state, const CChartView& view) {
     CVeskDoc& doc = bench::ShippedCatalogue();
     bench::Project(doc, view);
     QImage field(bench::kWidth, bench::kHeight, QImage::Format_RGB32);
@@ -39,8 +39,8 @@ void QPainterStarPass(benchmark::State& state, const bench::CBenchView& view) {
     }
     for (auto _ : state) {
         QPainter painter(&field);
-        for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
-            for (const CStar* star : doc.m_starGrid[cell]) {
+        for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
+            for (const CStar* star : doc.StarGrid()[cell]) {
                 const int k = StarClass(star->m_mag);
                 if (k >= kStarClassCount)
                     continue;
@@ -59,8 +59,7 @@ void QPainterStarPass(benchmark::State& state, const bench::CBenchView& view) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK_CAPTURE(QPainterStarPass, default_view, bench::kDefaultView)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(QPainterStarPass, default_view, kDefaultChartView)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(QPainterStarPass, wide_view, bench::kWideView)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,36 +10,36 @@ namespace {
 void BM_LoadCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         CVeskDoc doc(std::vector<std::string>{bench::DataDir()});
-        if (doc.LoadError() || doc.m_starCount == 0) {
+        if (doc.LoadError() || doc.StarCount() == 0) {
             state.SkipWithError("the shipped catalogue did not load");
             break;
         }
-        benchmark::DoNotOptimize(doc.m_starCount);
+        benchmark::DoNotOptimize(doc.StarCount());
     }
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
 
-void ProjectSky(benchmark::State& state, const bench::CBenchView& view) {
+void ProjectSky(benchmark::State& state, const CChartView& view) {
     CVeskDoc& doc = bench::ShippedCatalogue();
     for (auto _ : state) {
         bench::Project(doc, view);
         benchmark::ClobberMemory();
     }
     std::size_t inGrid = 0;
-    for (const auto& cell : doc.m_starGrid)
+    for (const auto& cell : doc.StarGrid())
         inGrid += cell.size();
-    state.counters["stars"] = static_cast<double>(doc.m_starCount);
+    state.counters["stars"] = static_cast<double>(doc.StarCount());
     state.counters["in_grid"] = static_cast<double>(inGrid);
 }
-BENCHMARK_CAPTURE(ProjectSky, default_view, bench::kDefaultView)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProjectSky, default_view, kDefaultChartView)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ProjectSky, wide_view, bench::kWideView)->Unit(benchmark::kMicrosecond);
 
 // Every pass at a new centre, as after a pan: the default view and the same view moved by one
 // pan step, in turn. Nothing a pass keeps for an unchanged centre can be used.
 void BM_ProjectSkyNewCentre(benchmark::State& state) {
     CVeskDoc& doc = bench::ShippedCatalogue();
-    bench::CBenchView views[2] = {bench::kDefaultView, bench::kDefaultView};
-    views[1].centerRA -= bench::kPanStepPixels / views[1].scale;
+    CChartView views[2] = {kDefaultChartView, kDefaultChartView};
+    views[1].m_centerRA -= bench::kPanStepPixels / views[1].m_scale;
     std::size_t i = 0;
     for (auto _ : state) {
         bench::Project(doc, views[i++ % 2]);
@@ -50,7 +50,7 @@ BENCHMARK(BM_ProjectSkyNewCentre)->Unit(benchmark::kMicrosecond);
 
 void BM_FindNearestStar(benchmark::State& state) {
     CVeskDoc& doc = bench::ShippedCatalogue();
-    bench::Project(doc, bench::kDefaultView);
+    bench::Project(doc, kDefaultChartView);
     // A fixed sequence of points of the client area, the same in every run.
     constexpr std::size_t kPoints = 4096;
     std::mt19937 random(20240601u);

@@ -11,7 +11,6 @@ namespace {
 CRunRecord LongRun(int meteors) {
     std::mt19937 random(7);
     CRunRecord run;
-    run.m_settings.m_radiantRA = 0.0;
     for (int i = 0; i < meteors; ++i) {
         CRunMeteor m;
         m.m_timeMs = i * 1000 + int(random() % 400);
@@ -35,7 +34,7 @@ CRunRecord LongRun(int meteors) {
 void BM_MatchAndScoreLongRun(benchmark::State& state) {
     const CRunRecord run = LongRun(int(state.range(0)));
     const CPixelToSky flat = [](CPoint p) {
-        return std::optional<CSkyPos>(CSkyPos{-p.x * 0.002, -p.y * 0.002});
+        return std::optional<CSkyPosition>(CSkyPosition{-p.x * 0.002, -p.y * 0.002});
     };
     for (auto _ : state) {
         const CMatch match = MatchSightings(run.m_meteors, run.m_log, CMatchOptions{});

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::size_t K_NAME_LIMIT = 14; // two words of at most 7 bytes
-constexpr std::size_t K_WORD_LIMIT = 7;
-constexpr std::size_t K_LABEL_LIMIT = 19;
+constexpr std::size_t kNameLimit = 14; // two words of at most 7 bytes
+constexpr std::size_t kWordLimit = 7;
+constexpr std::size_t kLabelLimit = 19;
 
 bool Fuzzing(const char* file) {
     return std::strcmp(VESK_FUZZ_FILE, file) == 0;
@@ -22,7 +22,7 @@ bool Fuzzing(const char* file) {
 // A complete cnames.dat: one label per constellation.
 std::string Labels() {
     std::string s;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j)
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j)
         s += std::to_string(j * 250) + " " + std::to_string(j * 200 - 9000) + " C" +
              std::to_string(j) + "\n";
     return s;
@@ -33,40 +33,40 @@ CCatalogueText Text(const char* file, const std::string& input, std::string othe
 }
 
 VESK_CHECKS void CheckSizes(const CVeskDoc& doc) {
-    Require(doc.m_stars.size() == CVeskDoc::K_STAR_SLOTS, "star slots");
-    Require(doc.m_conLabels.size() == CVeskDoc::K_CONSTELLATIONS, "label slots");
-    Require(doc.m_conLines.size() == CVeskDoc::K_CONSTELLATIONS, "segment lists");
-    Require(doc.m_starGrid.size() == CVeskDoc::K_GRID_LISTS, "grid lists");
-    Require(doc.m_stars[0] == nullptr && doc.m_conLabels[0] == nullptr, "slot 0 used");
+    Require(doc.Stars().size() == CVeskDoc::kStarSlots, "star slots");
+    Require(doc.ConLabels().size() == CVeskDoc::kConstellations, "label slots");
+    Require(doc.ConLines().size() == CVeskDoc::kConstellations, "segment lists");
+    Require(doc.StarGrid().size() == CVeskDoc::kGridLists, "grid lists");
+    Require(doc.Stars()[0] == nullptr && doc.ConLabels()[0] == nullptr, "slot 0 used");
 }
 
 VESK_CHECKS void CheckNothingLoaded(const CVeskDoc& doc) {
-    Require(doc.m_starCount == 0, "stars kept after an error");
-    for (const auto& star : doc.m_stars)
+    Require(doc.StarCount() == 0, "stars kept after an error");
+    for (const auto& star : doc.Stars())
         Require(star == nullptr, "star kept after an error");
-    for (const auto& label : doc.m_conLabels)
+    for (const auto& label : doc.ConLabels())
         Require(label == nullptr, "label kept after an error");
-    for (const auto& list : doc.m_conLines)
+    for (const auto& list : doc.ConLines())
         Require(list.empty(), "segment kept after an error");
 }
 
 VESK_CHECKS void CheckLoaded(const CVeskDoc& doc) {
-    Require(doc.m_starCount >= 0 && doc.m_starCount < CVeskDoc::K_STAR_SLOTS, "star count");
-    for (int i = 1; i < CVeskDoc::K_STAR_SLOTS; ++i) {
-        const CStar* star = doc.m_stars[i].get();
-        Require((star != nullptr) == (i <= doc.m_starCount), "star slots 1..count filled");
+    Require(doc.StarCount() >= 0 && doc.StarCount() < CVeskDoc::kStarSlots, "star count");
+    for (int i = 1; i < CVeskDoc::kStarSlots; ++i) {
+        const CStar* star = doc.Stars()[i].get();
+        Require((star != nullptr) == (i <= doc.StarCount()), "star slots 1..count filled");
         if (star) {
-            Require(star->m_name.bytes().size() <= K_NAME_LIMIT, "star name too long");
-            Require(star->m_extraName.bytes().size() <= K_WORD_LIMIT, "extra name too long");
+            Require(star->m_name.bytes().size() <= kNameLimit, "star name too long");
+            Require(star->m_extraName.bytes().size() <= kWordLimit, "extra name too long");
         }
     }
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j) {
-        const CConLabel* label = doc.m_conLabels[j].get();
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
+        const CConLabel* label = doc.ConLabels()[j].get();
         Require(label != nullptr, "label slots 1..89 filled");
-        Require(!label->m_name.IsEmpty() && label->m_name.bytes().size() <= K_LABEL_LIMIT,
+        Require(!label->m_name.IsEmpty() && label->m_name.bytes().size() <= kLabelLimit,
                 "label text empty or too long");
     }
-    Require(!doc.m_starsPath.empty() && !doc.m_conNamesPath.empty() && !doc.m_conLinesPath.empty(),
+    Require(!doc.StarsPath().empty() && !doc.ConNamesPath().empty() && !doc.ConLinesPath().empty(),
             "file paths noted");
 }
 
@@ -75,14 +75,14 @@ VESK_CHECKS void CheckLoaded(const CVeskDoc& doc) {
 void ProjectAndSearch(CVeskDoc& doc) {
     const CRect rect(0, 0, 800, 600);
     double ra = 0, dec = 0;
-    if (doc.m_starCount > 0) {
-        ra = doc.m_stars[1]->m_ra;
-        dec = doc.m_stars[1]->m_dec;
+    if (doc.StarCount() > 0) {
+        ra = doc.Stars()[1]->m_ra;
+        dec = doc.Stars()[1]->m_dec;
     }
     for (double scale : {600.0, 1e9}) {
-        doc.ProjectSky(ra, dec, scale, rect, 6.0);
-        for (int n = 1; n <= CVeskDoc::K_GRID_CELLS; ++n) {
-            for (const CStar* star : doc.m_starGrid[n])
+        doc.ProjectSky(CChartView{ra, dec, scale, 6.0, 0.0, 0.0}, rect);
+        for (int n = 1; n <= CVeskDoc::kGridCells; ++n) {
+            for (const CStar* star : doc.StarGrid()[n])
                 Require(rect.PtInRect(CPoint(star->m_x, star->m_y)) && star->m_mag <= 6.0,
                         "grid star outside the chart or too faint");
         }

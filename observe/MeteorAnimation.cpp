@@ -27,8 +27,8 @@ void DrawLine(CDC& dc, CPoint from, CPoint to) {
 } // namespace
 
 int CMeteorAnimation::Run(CDC& dc, const CMeteor& meteor, const CRect& clientRect,
-                          CPen* const meteorPens[6], CPen& train1, CPen& train2) {
-    assert(meteor.m_magnitude >= 1 && meteor.m_magnitude <= 6);
+                          CPen* const meteorPens[kMagnitudeClasses], CPen& train1, CPen& train2) {
+    assert(meteor.m_magnitude >= kBrightestClass && meteor.m_magnitude <= kFaintestClass);
     m_curMeteor = &meteor;
     m_step = meteor.m_speed;
 
@@ -45,7 +45,7 @@ int CMeteorAnimation::Run(CDC& dc, const CMeteor& meteor, const CRect& clientRec
 
     dc.SetROP2(R2_XORPEN);
     m_headPt = start;
-    dc.SelectObject(meteorPens[meteor.m_magnitude - 1]);
+    dc.SelectObject(meteorPens[meteor.m_magnitude - kBrightestClass]);
     DrawSegment(dc, m_headPt);
 
     // Both end points lie inside the box under the half-open test; the window's edge clips it.

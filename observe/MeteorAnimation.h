@@ -4,10 +4,11 @@
 // meteor with a train then shows two fading lines along the whole path. Every line is drawn twice,
 // so the chart is exactly as before once the animation is over.
 //
-// The pens belong to the view, which makes them once; the animation only selects them.
+// The pens belong to the run (observe/MeteorPens.h), which makes them once; the animation only
+// selects them.
 
+#include "observe/Meteor.h"
 #include "platform/core/Geometry.h"
-#include "sky/Meteor.h"
 
 class CDC;
 class CPen;
@@ -15,10 +16,10 @@ class CPen;
 class CMeteorAnimation {
 public:
     // Animates `meteor` on `dc`, blocking until it is over. `meteorPens[k]` draws magnitude class
-    // k + 1; the train is drawn with `train1`, then with `train2`. Returns the number of steps the
-    // segment made (0 when its first tip already lies outside the path's box).
-    int Run(CDC& dc, const CMeteor& meteor, const CRect& clientRect, CPen* const meteorPens[6],
-            CPen& train1, CPen& train2);
+    // kBrightestClass + k; the train is drawn with `train1`, then with `train2`. Returns the number
+    // of steps the segment made (0 when its first tip already lies outside the path's box).
+    int Run(CDC& dc, const CMeteor& meteor, const CRect& clientRect,
+            CPen* const meteorPens[kMagnitudeClasses], CPen& train1, CPen& train2);
 
     // The front tip of the streak at its last step: where the meteor was last seen. Meaningful
     // after Run.

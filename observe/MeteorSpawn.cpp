@@ -1,6 +1,6 @@
 #include "observe/MeteorSpawn.h"
 
-#include "sky/RandomDraw.h"
+#include "observe/RandomDraw.h"
 
 namespace {
 

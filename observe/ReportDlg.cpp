@@ -1,5 +1,7 @@
 #include "observe/ReportDlg.h"
 
+#include "observe/Meteor.h"
+#include "observe/ObservationRun.h"
 #include "platform/core/Big5.h"
 #include "platform/core/CFormat.h"
 #include "platform/ui/DataExchange.h"
@@ -7,7 +9,6 @@
 #include "res/ReportStrings.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
-#include "sky/Meteor.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 
@@ -19,8 +20,8 @@ QString FromUtf8(const std::string& s) {
 
 } // namespace
 
-CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect)
-    : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_rect(rect) {}
+CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, const CObservationRun* run, CRect rect)
+    : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_pRun(run), m_rect(rect) {}
 
 CReportDlg::~CReportDlg() = default;
 
@@ -35,7 +36,7 @@ bool CReportDlg::OnInitDialog() {
         m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
         ++column;
     }
-    const auto& meteors = m_pDoc->m_meteors;
+    const auto& meteors = m_pRun->Meteors();
     int row = 0;
     for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
         const CMeteor& m = **it;
@@ -44,7 +45,7 @@ bool CReportDlg::OnInitDialog() {
         m_list.SetItemText(row, 2, DescribeChartPoint(*m_pDoc, m.m_end, m_rect));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
         if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QString::fromUtf8(IDS_REPORT_TRAIN));
+            m_list.SetItemText(row, 4, QString::fromUtf8(kReportTrainText));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 
+class CObservationRun;
 class CVeskDoc;
 
 // The nearest named star to p as "name extra", or "-" outside rect or without one.
@@ -14,11 +15,13 @@ QString DescribeChartPoint(const CVeskDoc& doc, CPoint p, const CRect& rect);
 
 class CReportDlg : public CDialog {
 public:
-    // `rect` is the view's client rectangle as it was when the report was opened.
-    CReportDlg(QWidget* parent, CVeskDoc* doc, CRect rect);
+    // The meteors of run, described with the stars of doc. `rect` is the view's client rectangle
+    // as it was when the report was opened.
+    CReportDlg(QWidget* parent, CVeskDoc* doc, const CObservationRun* run, CRect rect);
     ~CReportDlg() override;
 
-    CVeskDoc* m_pDoc; // not owned
+    CVeskDoc* m_pDoc;              // not owned
+    const CObservationRun* m_pRun; // not owned
     CRect m_rect;
     CListCtrl m_list;
 

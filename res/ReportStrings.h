@@ -12,4 +12,4 @@ inline constexpr CReportColumn kReportColumns[] = {
 };
 
 // The remark of a meteor that left a train.
-inline constexpr char IDS_REPORT_TRAIN[] = "有尾跡";
+inline constexpr char kReportTrainText[] = "有尾跡";

@@ -1,5 +1,7 @@
 #include "settings/SettingsConversion.h"
 
+#include "sky/Projection.h"
+
 #include <cmath>
 
 namespace {
@@ -30,22 +32,23 @@ double FromDegrees(int degrees, int south) {
 
 CSettingsFields SettingsFieldsFromView(const CSettingsViewState& view) {
     CSettingsFields f;
-    f.m_radiusDegrees = static_cast<int>(view.m_clientHeight * K_RADIUS / view.m_scale * 180);
+    f.m_radiusDegrees =
+        static_cast<int>(FieldRadiusDegrees(view.m_clientHeight, view.m_view.m_scale));
     f.m_perMinute = view.m_frequency;
-    ToHoursMinutes(view.m_centerRA, &f.m_centerHours, &f.m_centerMinutes);
-    f.m_centerSouth = IsSouth(view.m_centerDec);
-    f.m_centerDegrees = static_cast<int>(std::fabs(view.m_centerDec) * K_CENTER_DEG);
-    ToHoursMinutes(view.m_radiantRA, &f.m_radiantHours, &f.m_radiantMinutes);
-    f.m_radiantSouth = IsSouth(view.m_radiantDec);
-    f.m_radiantDegrees = static_cast<int>(std::fabs(view.m_radiantDec) * K_RADIANT_DEG);
+    ToHoursMinutes(view.m_view.m_centerRA, &f.m_centerHours, &f.m_centerMinutes);
+    f.m_centerSouth = IsSouth(view.m_view.m_centerDec);
+    f.m_centerDegrees = static_cast<int>(std::fabs(view.m_view.m_centerDec) * K_CENTER_DEG);
+    ToHoursMinutes(view.m_view.m_radiantRA, &f.m_radiantHours, &f.m_radiantMinutes);
+    f.m_radiantSouth = IsSouth(view.m_view.m_radiantDec);
+    f.m_radiantDegrees = static_cast<int>(std::fabs(view.m_view.m_radiantDec) * K_RADIANT_DEG);
     return f;
 }
 
 void ApplySettingsFields(const CSettingsFields& f, CSettingsViewState* view) {
     view->m_frequency = f.m_perMinute;
-    view->m_scale = view->m_clientHeight * K_RADIUS / f.m_radiusDegrees * 180;
-    view->m_centerRA = FromHoursMinutes(f.m_centerHours, f.m_centerMinutes);
-    view->m_centerDec = FromDegrees(f.m_centerDegrees, f.m_centerSouth);
-    view->m_radiantRA = FromHoursMinutes(f.m_radiantHours, f.m_radiantMinutes);
-    view->m_radiantDec = FromDegrees(f.m_radiantDegrees, f.m_radiantSouth);
+    view->m_view.m_scale = ScaleForFieldRadius(view->m_clientHeight, f.m_radiusDegrees);
+    view->m_view.m_centerRA = FromHoursMinutes(f.m_centerHours, f.m_centerMinutes);
+    view->m_view.m_centerDec = FromDegrees(f.m_centerDegrees, f.m_centerSouth);
+    view->m_view.m_radiantRA = FromHoursMinutes(f.m_radiantHours, f.m_radiantMinutes);
+    view->m_view.m_radiantDec = FromDegrees(f.m_radiantDegrees, f.m_radiantSouth);
 }

@@ -4,33 +4,30 @@
 // shown and the values set back depend on it, so they are written here exactly. Factors the chart
 // shares with the catalogue and the status bar are the catalogue's own, under the dialog's names.
 
+#include "sky/ChartView.h"
 #include "sky/Units.h"
 
-// Field radius in degrees = client height x K_RADIUS / scale x 180, and back (0.5 / 3.1416).
-constexpr double K_RADIUS = K_FIELD_RADIUS;
+// Field radius in degrees to and from the scale (0.5 / 3.1416): see FieldRadiusDegrees.
+constexpr double K_RADIUS = kFieldRadius;
 // Right ascension in radians to hours, in the dialog and status pane 1 (12 / 3.14).
-constexpr double K_HOURS = K_RADIANS_TO_HOURS;
+constexpr double K_HOURS = kRadiansToHours;
 // View centre declination in radians to degrees, in the dialog (180 / 3.14).
 constexpr double K_CENTER_DEG = 57.324840764331206;
 // Radiant declination in radians to degrees, in the dialog (180 / 3.1406).
 constexpr double K_RADIANT_DEG = 57.313889065783606;
 // View centre declination in radians to degrees, in status pane 1 (180 / 3.1416).
-constexpr double K_PANE_DEG = K_RADIANS_TO_DEGREES;
+constexpr double K_PANE_DEG = kRadiansToDegrees;
 // Hours of right ascension to radians (3.1416 / 12).
 constexpr double K_HOUR_RAD = 0.2618;
 // Minutes of right ascension to radians (3.1416 / 720).
 constexpr double K_MINUTE_RAD = 0.004363333333333334;
 // Degrees of declination to radians (3.1416 / 180).
-constexpr double K_DEG_RAD = K_DEGREES;
+constexpr double K_DEG_RAD = kDegrees;
 
 // The part of the view state that the settings show and set.
 struct CSettingsViewState {
-    double m_centerRA = 0.0; // radians
-    double m_centerDec = 0.0;
-    double m_radiantRA = 0.0;
-    double m_radiantDec = 0.0;
-    double m_scale = 0.0;   // pixels per radian
-    int m_frequency = 0;    // meteors per minute
+    CChartView m_view = kDefaultChartView; // its limiting magnitude is neither shown nor set
+    int m_frequency = 0;                   // meteors per minute
     int m_clientHeight = 0; // pixels, of the client rectangle stored at the last draw
 };
 

@@ -23,7 +23,7 @@ std::variant<CCatalogueText, CCatalogueError> ReadAll(std::FILE* f, const std::s
     for (;;) {
         const std::size_t n = std::fread(buf, 1, sizeof buf, f);
         if (n > 0) {
-            if (text.bytes.size() + n > K_MAX_CATALOGUE_BYTES)
+            if (text.bytes.size() + n > kMaxCatalogueBytes)
                 return FileError(path, CCatalogueError::Kind::TooLarge);
             text.bytes.append(buf, n);
         }

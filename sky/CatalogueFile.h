@@ -10,7 +10,7 @@
 
 // No catalogue file comes anywhere near this; anything longer is refused rather than read
 // without end (a device or a pipe in place of the file).
-inline constexpr std::size_t K_MAX_CATALOGUE_BYTES = 64u << 20;
+inline constexpr std::size_t kMaxCatalogueBytes = 64u << 20;
 
 struct CCatalogueText {
     std::string path;  // where the file was read from

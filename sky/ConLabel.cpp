@@ -3,8 +3,8 @@
 #include "sky/Projection.h"
 
 CConLabel::CConLabel(int ra, int dec, const CString& name)
-    : m_ra(static_cast<double>(ra) * K_MILLIHOURS),
-      m_dec(static_cast<double>(dec) * K_CENTIDEGREES), m_name(name) {}
+    : m_ra(static_cast<double>(ra) * kMillihours), m_dec(static_cast<double>(dec) * kCentidegrees),
+      m_name(name) {}
 
 void CConLabel::Project(double alpha0, double delta0, double s, int x0, int y0) {
     Project(CChartProjector(alpha0, delta0, s, x0, y0));

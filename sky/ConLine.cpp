@@ -3,10 +3,10 @@
 #include "sky/Projection.h"
 
 CConLine::CConLine(int ra1, int dec1, int ra2, int dec2)
-    : m_ra1(static_cast<double>(ra1) * K_MILLIHOURS),
-      m_dec1(static_cast<double>(dec1) * K_CENTIDEGREES),
-      m_ra2(static_cast<double>(ra2) * K_MILLIHOURS),
-      m_dec2(static_cast<double>(dec2) * K_CENTIDEGREES) {}
+    : m_ra1(static_cast<double>(ra1) * kMillihours),
+      m_dec1(static_cast<double>(dec1) * kCentidegrees),
+      m_ra2(static_cast<double>(ra2) * kMillihours),
+      m_dec2(static_cast<double>(dec2) * kCentidegrees) {}
 
 void CConLine::Project(double alpha0, double delta0, double s, int x0, int y0) {
     Project(CChartProjector(alpha0, delta0, s, x0, y0));

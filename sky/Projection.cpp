@@ -1,5 +1,6 @@
 #include "sky/Projection.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,10 @@ bool Same(double a, double b) {
 CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0)
     : m_alpha0(alpha0), m_delta0(delta0), m_sinDelta0(std::sin(delta0)),
       m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0) {}
+
+CChartProjector::CChartProjector(const CChartView& view, const CRect& client)
+    : CChartProjector(view.m_centerRA, view.m_centerDec, view.m_scale, ChartOrigin(client).x,
+                      ChartOrigin(client).y) {}
 
 inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
     const double dAlpha = alpha - m_alpha0;
@@ -114,4 +119,38 @@ CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0) {
         break;
     }
     return p.point;
+}
+
+CPoint ChartOrigin(const CRect& client) {
+    // In 64 bits: the sum of two far-apart edges may leave the int range.
+    const auto middle = [](int a, int b) {
+        return static_cast<int>((static_cast<long long>(a) + b) / 2);
+    };
+    return CPoint(middle(client.left, client.right), middle(client.top, client.bottom));
+}
+
+std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& view,
+                                               const CRect& client) {
+    if (!(view.m_scale > 0.0))
+        return std::nullopt;
+    const CPoint origin = ChartOrigin(client);
+    // The offsets in radians: east (to the left of the origin) and north (above it).
+    const double east = (static_cast<double>(origin.x) - pixel.x) / view.m_scale;
+    const double north = (static_cast<double>(origin.y) - pixel.y) / view.m_scale;
+    const double rho = std::sqrt(east * east + north * north);
+    const CChartProjection::Outcome outcome = ClassifyDistance(rho);
+    if (outcome == CChartProjection::Outcome::FarSide)
+        return std::nullopt;
+    if (outcome == CChartProjection::Outcome::Centre)
+        return CSkyPosition{view.m_centerRA, view.m_centerDec};
+
+    const double sinRho = std::sin(rho);
+    const double cosRho = std::cos(rho);
+    const double sinDelta0 = std::sin(view.m_centerDec);
+    const double cosDelta0 = std::cos(view.m_centerDec);
+    const double sinDelta =
+        std::clamp(cosRho * sinDelta0 + north * sinRho * cosDelta0 / rho, -1.0, 1.0);
+    const double dAlpha =
+        std::atan2(east * sinRho, rho * cosDelta0 * cosRho - north * sinDelta0 * sinRho);
+    return CSkyPosition{view.m_centerRA + dAlpha, std::asin(sinDelta)};
 }

@@ -3,7 +3,16 @@
 // pixels per radian. East is to the left of the origin and north above it.
 
 #include "platform/core/Geometry.h"
+#include "sky/ChartView.h"
 #include "sky/Units.h"
+
+#include <optional>
+
+// A position on the sky, in radians.
+struct CSkyPosition {
+    double m_ra;
+    double m_dec;
+};
 
 // Where a sky position lands on the chart.
 struct CChartProjection {
@@ -57,6 +66,8 @@ private:
 class CChartProjector {
 public:
     CChartProjector(double alpha0, double delta0, double s, int x0, int y0);
+    // The projection of view onto client, the origin at ChartOrigin(client).
+    CChartProjector(const CChartView& view, const CRect& client);
 
     CChartProjection Project(double alpha, double delta) const;
     // The screen point a catalogue record keeps for (alpha, delta): see RecordChartPoint. The
@@ -89,3 +100,25 @@ CPoint RecordChartPoint(const CChartProjection& p, int x0, int y0);
 // The screen point of the radiant marker: the origin at the centre, the top edge at the origin's
 // x on the far side.
 CPoint RadiantChartPoint(const CChartProjection& p, int x0, int y0);
+
+// The screen origin of a projection onto client: ((left + right) div 2, (top + bottom) div 2).
+CPoint ChartOrigin(const CRect& client);
+
+// The sky position that lands on pixel of client for view: the inverse of ProjectToChart with the
+// origin at ChartOrigin(client). A pixel within 0.0001 rad of the origin's angle is the view
+// centre itself, as the projection puts everything that close on the origin. A pixel more than
+// 3.141 rad from the centre at this scale has no position (the projection sends those to the far
+// side point), and neither has any pixel at a scale that is not positive.
+std::optional<CSkyPosition> UnprojectFromChart(CPoint pixel, const CChartView& view,
+                                               const CRect& client);
+
+// The field radius in degrees shown for a client area `clientHeight` pixels high at scale:
+// clientHeight x kFieldRadius / scale x 180, evaluated left to right.
+constexpr double FieldRadiusDegrees(int clientHeight, double scale) {
+    return clientHeight * kFieldRadius / scale * kHalfTurnDegrees;
+}
+// The scale that gives a field radius of radiusDegrees: clientHeight x kFieldRadius /
+// radiusDegrees x 180, evaluated left to right.
+constexpr double ScaleForFieldRadius(int clientHeight, double radiusDegrees) {
+    return clientHeight * kFieldRadius / radiusDegrees * kHalfTurnDegrees;
+}

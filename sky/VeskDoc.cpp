@@ -9,8 +9,8 @@
 namespace {
 
 // Longest words the files may hold, in bytes.
-constexpr std::size_t K_STAR_WORD_LIMIT = 7;
-constexpr std::size_t K_LABEL_WORD_LIMIT = 19;
+constexpr std::size_t kStarWordLimit = 7;
+constexpr std::size_t kLabelWordLimit = 19;
 
 using Kind = CCatalogueError::Kind;
 
@@ -76,8 +76,8 @@ private:
 } // namespace
 
 CVeskDoc::CVeskDoc(CEmpty)
-    : m_stars(K_STAR_SLOTS), m_conLines(K_CONSTELLATIONS), m_starGrid(K_GRID_LISTS),
-      m_conLabels(K_CONSTELLATIONS) {}
+    : m_stars(kStarSlots), m_conLines(kConstellations), m_starGrid(kGridLists),
+      m_conLabels(kConstellations) {}
 
 CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs) : CVeskDoc(CEmpty{}) {
     // Each file is read only once the ones before it have loaded.
@@ -104,6 +104,11 @@ CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
 
 bool CVeskDoc::Fail(CCatalogueError error) {
     m_loadError = std::move(error);
+    ClearRecords();
+    return false;
+}
+
+void CVeskDoc::ClearRecords() {
     for (auto& star : m_stars)
         star.reset();
     m_starCount = 0;
@@ -111,7 +116,11 @@ bool CVeskDoc::Fail(CCatalogueError error) {
         label.reset();
     for (auto& list : m_conLines)
         list.clear();
-    return false;
+}
+
+CStar* CVeskDoc::AddStar(std::unique_ptr<CStar> star) {
+    m_stars[++m_starCount] = std::move(star);
+    return m_stars[m_starCount].get();
 }
 
 bool CVeskDoc::Accept(const CCatalogueText& text, std::string& path) {
@@ -132,18 +141,18 @@ bool CVeskDoc::LoadStars(const CCatalogueText& text) {
         double hours = 0, minutes = 0, degrees = 0, arcminutes = 0, mag = 0;
         int sign = 0;
         // A record cut short by the end of the file is not stored.
-        if (!(in.Word(K_STAR_WORD_LIMIT, name) && in.Word(K_STAR_WORD_LIMIT, suffix) &&
-              in.Word(K_STAR_WORD_LIMIT, extra) && in.Real(hours) && in.Real(minutes) &&
+        if (!(in.Word(kStarWordLimit, name) && in.Word(kStarWordLimit, suffix) &&
+              in.Word(kStarWordLimit, extra) && in.Real(hours) && in.Real(minutes) &&
               in.Real(degrees) && in.Real(arcminutes) && in.Integer(sign) && in.Real(mag)))
             break;
-        if (m_starCount + 1 >= K_STAR_SLOTS)
+        if (m_starCount + 1 >= kStarSlots)
             return Fail(CCatalogueError{text.path, in.Record(), Kind::TooManyStars, {}});
         // A suffix of exactly "0" means the name has none; "-" with no suffix marks a star
         // without a name.
         if (suffix != "0")
             name += suffix;
-        const double ra = hours * K_STAR_HOURS + minutes * K_STAR_MINUTES;
-        const double dec = ((degrees + arcminutes * K_ARCMINUTES) * sign) * K_DEGREES;
+        const double ra = hours * kStarHours + minutes * kStarMinutes;
+        const double dec = ((degrees + arcminutes * kArcminutes) * sign) * kDegrees;
         m_stars[++m_starCount] = std::make_unique<CStar>(name, extra, ra, dec, mag);
     }
     if (in.Error())
@@ -157,11 +166,11 @@ bool CVeskDoc::LoadConNames(const CCatalogueText& text) {
 
     // Exactly one label per constellation, in file order; whatever follows is not read.
     CRecordReader in(text);
-    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < kConstellations; ++j) {
         in.StartRecord();
         int ra = 0, dec = 0;
         CString name;
-        if (!(in.Integer(ra) && in.Integer(dec) && in.Word(K_LABEL_WORD_LIMIT, name))) {
+        if (!(in.Integer(ra) && in.Integer(dec) && in.Word(kLabelWordLimit, name))) {
             if (in.Error())
                 return Fail(*in.Error());
             return Fail(CCatalogueError{text.path, j, Kind::TooFewLabels, {}});
@@ -183,7 +192,7 @@ bool CVeskDoc::LoadConLines(const CCatalogueText& text) {
         if (!(in.Integer(constellation) && in.Integer(ra1) && in.Integer(dec1) && in.Integer(ra2) &&
               in.Integer(dec2)))
             break;
-        if (constellation < 0 || constellation >= K_CONSTELLATIONS)
+        if (constellation < 0 || constellation >= kConstellations)
             return Fail(CCatalogueError{text.path, in.Record(), Kind::BadConstellation,
                                         std::to_string(constellation)});
         m_conLines[constellation].push_back(std::make_unique<CConLine>(ra1, dec1, ra2, dec2));

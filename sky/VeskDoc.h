@@ -1,14 +1,14 @@
 #pragma once
 // The document: the star catalogue, the constellation labels and line segments read once at
-// start, the screen grid of the last projection pass and the meteors of the current run.
+// start, and the screen grid of the last projection pass.
 
 #include "platform/core/CTime.h"
 #include "platform/core/Geometry.h"
 #include "sky/CatalogueError.h"
 #include "sky/CatalogueFile.h"
+#include "sky/ChartView.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
-#include "sky/Meteor.h"
 #include "sky/Star.h"
 
 #include <memory>
@@ -32,12 +32,12 @@ struct CCatalogueTexts {
 class CVeskDoc {
 public:
     // Container sizes. Slot and list 0 are never used.
-    static constexpr int K_STAR_SLOTS = 6000;   // stars in slots 1..5999
-    static constexpr int K_CONSTELLATIONS = 90; // labels and segment lists 1..89
-    static constexpr int K_GRID_LISTS = 350;    // cells 1..300 of the screen grid
-    static constexpr int K_GRID_COLUMNS = 20;
-    static constexpr int K_GRID_ROWS = 15;
-    static constexpr int K_GRID_CELLS = K_GRID_COLUMNS * K_GRID_ROWS;
+    static constexpr int kStarSlots = 6000;    // stars in slots 1..5999
+    static constexpr int kConstellations = 90; // labels and segment lists 1..89
+    static constexpr int kGridLists = 350;     // cells 1..300 of the screen grid
+    static constexpr int kGridColumns = 20;
+    static constexpr int kGridRows = 15;
+    static constexpr int kGridCells = kGridColumns * kGridRows;
 
     // Reads stars.dat, cnames.dat and conlines.dat. Each is looked for in the current directory
     // first, then in each of searchDirs in order. When a file cannot be loaded, LoadError() says
@@ -52,40 +52,46 @@ public:
 
     const std::optional<CCatalogueError>& LoadError() const { return m_loadError; }
 
-    // One projection pass: projects every star, label and segment for the view centre (ra, dec)
-    // and scale, the origin being the middle of rect, and rebuilds the screen grid from the
-    // stars inside rect that are not fainter than limitMag. A rect narrower than 20 or lower
-    // than 15 pixels has no cells: everything is projected and the grid stays empty.
-    void ProjectSky(double ra, double dec, double scale, CRect rect, double limitMag);
+    // One projection pass: projects every star, label and segment for the view's centre and
+    // scale, the origin being the middle of rect, and rebuilds the screen grid from the stars
+    // inside rect that are not fainter than the view's limiting magnitude. A rect narrower than 20
+    // or lower than 15 pixels has no cells: everything is projected and the grid stays empty.
+    void ProjectSky(const CChartView& view, CRect rect);
 
     // The named star of the grid nearest to (x, y), searched in square rings of cells outward
     // from the point's own cell; the first ring that holds a named star less than 1000 pixels
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
 
-    // A random number for modulus n: one RandomDraw (sky/RandomDraw.h). Never negative, also for
-    // a negative n (0..|n|-1). n must not be 0 (then the result is 0).
-    int Random(int n);
-
-    // Appends one meteor starting at a random pixel of client and pointing away from the
-    // radiant's screen point, stamped with time. Generates nothing and returns false for an
-    // empty client area.
-    bool GenerateMeteor(CRect client, CPoint radiant, CTime time);
-
-    // Empties the meteor list, freeing its records.
-    void ClearMeteors() { m_meteors.clear(); }
-
-    std::vector<std::unique_ptr<CMeteor>> m_meteors; // in order of creation, newest at the tail
-    std::vector<std::unique_ptr<CStar>> m_stars;     // K_STAR_SLOTS slots, 1..m_starCount used
-    std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
-    std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
-    std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89
-    int m_starCount = 0;
+    // The records. The containers keep their size; their records may be changed in place.
+    const std::vector<std::unique_ptr<CStar>>& Stars() const { return m_stars; }
+    int StarCount() const { return m_starCount; }
+    const std::vector<std::vector<std::unique_ptr<CConLine>>>& ConLines() const {
+        return m_conLines;
+    }
+    const std::vector<std::vector<CStar*>>& StarGrid() const { return m_starGrid; }
+    const std::vector<std::unique_ptr<CConLabel>>& ConLabels() const { return m_conLabels; }
 
     // Where each file was read from; empty when it was not read.
-    std::string m_starsPath;
-    std::string m_conNamesPath;
-    std::string m_conLinesPath;
+    const std::string& StarsPath() const { return m_starsPath; }
+    const std::string& ConNamesPath() const { return m_conNamesPath; }
+    const std::string& ConLinesPath() const { return m_conLinesPath; }
+
+    // A catalogue put together record by record (tests): drops every record, adds a star in the
+    // next slot (returning it), sets label j, adds a segment to list j.
+    void ClearRecords();
+    CStar* AddStar(std::unique_ptr<CStar> star);
+    void SetConLabel(int j, std::unique_ptr<CConLabel> label) { m_conLabels[j] = std::move(label); }
+    void AddConLine(int j, std::unique_ptr<CConLine> line) {
+        m_conLines[j].push_back(std::move(line));
+    }
+    // The screen grid filled by hand, as a projection pass would: empties every cell, or adds a
+    // star of the document to cell n.
+    void ClearStarGrid() {
+        for (auto& list : m_starGrid)
+            list.clear();
+    }
+    void AddToStarGrid(int n, CStar* star) { m_starGrid[n].push_back(star); }
 
 private:
     // Sized containers, nothing loaded.
@@ -103,4 +109,12 @@ private:
     bool Fail(CCatalogueError error);
 
     std::optional<CCatalogueError> m_loadError;
+    std::vector<std::unique_ptr<CStar>> m_stars; // kStarSlots slots, 1..m_starCount used
+    std::vector<std::vector<std::unique_ptr<CConLine>>> m_conLines; // list j: constellation j
+    std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
+    std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89
+    int m_starCount = 0;
+    std::string m_starsPath;
+    std::string m_conNamesPath;
+    std::string m_conLinesPath;
 };

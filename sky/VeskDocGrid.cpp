@@ -7,18 +7,18 @@
 
 namespace {
 
-constexpr int K_COLUMNS = CVeskDoc::K_GRID_COLUMNS;
-constexpr int K_ROWS = CVeskDoc::K_GRID_ROWS;
-constexpr long long K_LAST_CELL = CVeskDoc::K_GRID_CELLS;
+constexpr int kColumns = CVeskDoc::kGridColumns;
+constexpr int kRows = CVeskDoc::kGridRows;
+constexpr long long kLastCell = CVeskDoc::kGridCells;
 
 // Only stars closer than 1000 pixels are found: squared distances must be below this.
-constexpr long long K_SEARCH_BOUND = 1000000;
+constexpr long long kSearchBound = 1000000;
 
 // The cell size of the grid laid over a client rectangle. Because of the truncation the cells
 // need not cover the whole rectangle; a point in the right margin gets column 20 or more, so its
 // number runs on into the next row, and one in the bottom margin a number above 300.
 struct CCellSize {
-    explicit CCellSize(const CRect& r) : w(r.Width() / K_COLUMNS), h(r.Height() / K_ROWS) {}
+    explicit CCellSize(const CRect& r) : w(r.Width() / kColumns), h(r.Height() / kRows) {}
     // A rectangle narrower than 20 or lower than 15 pixels has no cells.
     bool IsEmpty() const { return w <= 0 || h <= 0; }
 
@@ -33,10 +33,6 @@ long long CeilDiv(long long a, long long b) {
     return -FloorDiv(-a, b);
 }
 
-int Middle(int a, int b) {
-    return static_cast<int>((static_cast<long long>(a) + b) / 2);
-}
-
 // Calls visit for each of the cell numbers start, start + step, ... (count of them, step not 0)
 // that lies in 1..300, in that order. Numbers outside the grid are skipped without stepping over
 // them one by one, so a side of any length costs at most 300 visits.
@@ -46,9 +42,9 @@ void VisitRun(long long start, long long step, long long count, Visit&& visit) {
     long long hi = 0;
     if (step > 0) {
         lo = CeilDiv(1 - start, step);
-        hi = FloorDiv(K_LAST_CELL - start, step);
+        hi = FloorDiv(kLastCell - start, step);
     } else {
-        lo = CeilDiv(start - K_LAST_CELL, -step);
+        lo = CeilDiv(start - kLastCell, -step);
         hi = FloorDiv(start - 1, -step);
     }
     lo = std::max(lo, 0LL);
@@ -63,7 +59,7 @@ void VisitRun(long long start, long long step, long long count, Visit&& visit) {
 // The first ring that can reach a cell of the grid: earlier rings lie wholly below 1 or above
 // 300 and visit nothing, so skipping them changes nothing.
 long long FirstRingMeetingGrid(long long own) {
-    return std::max({0LL, CeilDiv(own - K_LAST_CELL, 21), CeilDiv(1 - own, 21)});
+    return std::max({0LL, CeilDiv(own - kLastCell, 21), CeilDiv(1 - own, 21)});
 }
 
 // Whether rings 0..k together have visited every cell 1..300. They cover every number
@@ -73,18 +69,18 @@ long long FirstRingMeetingGrid(long long own) {
 // has been found yet, every later ring only revisits cells whose stars all failed against the
 // same bound (best is still 1000000), so no later ring can find one either.
 bool RingsCoverGrid(long long own, long long k) {
-    return 2 * k + 1 >= K_COLUMNS && own - 21 * k <= 1 && own + 21 * k >= K_LAST_CELL;
+    return 2 * k + 1 >= kColumns && own - 21 * k <= 1 && own + 21 * k >= kLastCell;
 }
 
 } // namespace
 
-void CVeskDoc::ProjectSky(double ra, double dec, double scale, CRect rect, double limitMag) {
-    const CChartProjector projector(ra, dec, scale, Middle(rect.left, rect.right),
-                                    Middle(rect.top, rect.bottom));
+void CVeskDoc::ProjectSky(const CChartView& view, CRect rect) {
+    const CChartProjector projector(view, rect);
+    const double limitMag = view.m_limitMag;
     const CCellSize cell(rect);
 
     // clear() keeps each list's storage, so after the first pass no list allocates again.
-    for (int n = 1; n <= K_GRID_CELLS; ++n)
+    for (int n = 1; n <= kGridCells; ++n)
         m_starGrid[n].clear();
 
     for (int i = 1; i <= m_starCount; ++i) {
@@ -94,12 +90,12 @@ void CVeskDoc::ProjectSky(double ra, double dec, double scale, CRect rect, doubl
             !(star.m_mag <= limitMag))
             continue;
         const long long n =
-            star.m_x / cell.w + static_cast<long long>(K_COLUMNS) * (star.m_y / cell.h) + 1;
-        if (n >= 1 && n <= K_LAST_CELL)
+            star.m_x / cell.w + static_cast<long long>(kColumns) * (star.m_y / cell.h) + 1;
+        if (n >= 1 && n <= kLastCell)
             m_starGrid[n].push_back(&star);
     }
 
-    for (int j = 1; j < K_CONSTELLATIONS; ++j) {
+    for (int j = 1; j < kConstellations; ++j) {
         if (m_conLabels[j])
             m_conLabels[j]->Project(projector);
         for (const auto& line : m_conLines[j])
@@ -113,9 +109,9 @@ const CStar* CVeskDoc::FindNearestStar(int x, int y, CRect rect) const {
         return nullptr;
     const long long c = x / cell.w + 1; // column, counted from 1
     const long long r = y / cell.h;     // row, counted from 0
-    const long long own = K_COLUMNS * r + c;
+    const long long own = kColumns * r + c;
 
-    long long best = K_SEARCH_BOUND;
+    long long best = kSearchBound;
     const CStar* result = nullptr;
     const auto visitCell = [&](int n) {
         for (const CStar* star : m_starGrid[n]) {
@@ -140,10 +136,10 @@ const CStar* CVeskDoc::FindNearestStar(int x, int y, CRect rect) const {
         const long long right = c + k;
         // Top side left to right, right side downward, bottom side right to left, left side
         // upward; the cell at row q and column p is number 20q + p.
-        VisitRun(K_COLUMNS * top + left, 1, 2 * k + 1, visitCell);
-        VisitRun(K_COLUMNS * (top + 1) + right, K_COLUMNS, 2 * k, visitCell);
-        VisitRun(K_COLUMNS * bottom + right - 1, -1, 2 * k, visitCell);
-        VisitRun(K_COLUMNS * (bottom - 1) + left, -K_COLUMNS, 2 * k - 1, visitCell);
+        VisitRun(kColumns * top + left, 1, 2 * k + 1, visitCell);
+        VisitRun(kColumns * (top + 1) + right, kColumns, 2 * k, visitCell);
+        VisitRun(kColumns * bottom + right - 1, -1, 2 * k, visitCell);
+        VisitRun(kColumns * (bottom - 1) + left, -kColumns, 2 * k - 1, visitCell);
         if (result)
             return result;
         if (RingsCoverGrid(own, k))

@@ -91,7 +91,7 @@ CTextTable ReportTable(const CRunRecord& run, const CStarNamer& namer) {
     for (auto it = run.m_meteors.rbegin(); it != run.m_meteors.rend(); ++it)
         t.m_rows.push_back({ClockText(it->m_shownUtc), namer(it->m_start), namer(it->m_end),
                             QString::number(it->m_magnitude),
-                            it->m_hasTrain ? QString::fromUtf8(IDS_REPORT_TRAIN) : QString()});
+                            it->m_hasTrain ? QString::fromUtf8(kReportTrainText) : QString()});
     return t;
 }
 

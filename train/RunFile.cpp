@@ -30,16 +30,11 @@ QJsonArray Point(CPoint p) {
 }
 
 QJsonObject SettingsToJson(const CRunSettings& s) {
-    return {{"centerRA", s.m_centerRA},
-            {"centerDec", s.m_centerDec},
-            {"scale", s.m_scale},
-            {"limitMag", s.m_limitMag},
-            {"radiantRA", s.m_radiantRA},
-            {"radiantDec", s.m_radiantDec},
-            {"frequency", s.m_frequency},
-            {"clientWidth", s.m_clientWidth},
-            {"clientHeight", s.m_clientHeight},
-            {"toleranceSec", s.m_toleranceSec}};
+    return {{"centerRA", s.m_view.m_centerRA},   {"centerDec", s.m_view.m_centerDec},
+            {"scale", s.m_view.m_scale},         {"limitMag", s.m_view.m_limitMag},
+            {"radiantRA", s.m_view.m_radiantRA}, {"radiantDec", s.m_view.m_radiantDec},
+            {"frequency", s.m_frequency},        {"clientWidth", s.m_clientWidth},
+            {"clientHeight", s.m_clientHeight},  {"toleranceSec", s.m_toleranceSec}};
 }
 
 QJsonObject MeteorToJson(const CRunMeteor& m) {
@@ -184,12 +179,12 @@ private:
 
 CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
     CRunSettings s;
-    s.m_centerRA = r.Number(o, "centerRA", -100.0, 100.0);
-    s.m_centerDec = r.Number(o, "centerDec", -2.0, 2.0);
-    s.m_scale = r.Number(o, "scale", 1e-6, 1e9);
-    s.m_limitMag = r.Number(o, "limitMag", -30.0, 30.0);
-    s.m_radiantRA = r.Number(o, "radiantRA", -100.0, 100.0);
-    s.m_radiantDec = r.Number(o, "radiantDec", -2.0, 2.0);
+    s.m_view.m_centerRA = r.Number(o, "centerRA", -100.0, 100.0);
+    s.m_view.m_centerDec = r.Number(o, "centerDec", -2.0, 2.0);
+    s.m_view.m_scale = r.Number(o, "scale", 1e-6, 1e9);
+    s.m_view.m_limitMag = r.Number(o, "limitMag", -30.0, 30.0);
+    s.m_view.m_radiantRA = r.Number(o, "radiantRA", -100.0, 100.0);
+    s.m_view.m_radiantDec = r.Number(o, "radiantDec", -2.0, 2.0);
     s.m_frequency = r.Int(o, "frequency", 0, 100000);
     s.m_clientWidth = r.Int(o, "clientWidth", 0, 100000);
     s.m_clientHeight = r.Int(o, "clientHeight", 0, 100000);

@@ -5,6 +5,7 @@
 // as it stood during the run.
 
 #include "platform/core/Geometry.h"
+#include "sky/ChartView.h"
 #include "train/Score.h"
 
 #include <cstdint>
@@ -13,14 +14,9 @@
 
 // The chart and the shower a run was watched with.
 struct CRunSettings {
-    double m_centerRA = 0.0; // view centre, radians
-    double m_centerDec = 0.0;
-    double m_scale = 1.0; // pixels per radian
-    double m_limitMag = 0.0;
-    double m_radiantRA = 0.0; // radians
-    double m_radiantDec = 0.0;
-    int m_frequency = 0;   // meteors per minute as set
-    int m_clientWidth = 0; // the chart's client area during the run
+    CChartView m_view = kDefaultChartView; // centre, scale, limiting magnitude, radiant
+    int m_frequency = 0;                   // meteors per minute as set
+    int m_clientWidth = 0;                 // the chart's client area during the run
     int m_clientHeight = 0;
     double m_toleranceSec = 5.0; // how long after a meteor a sighting may still count for it
 };

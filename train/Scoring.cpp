@@ -34,7 +34,7 @@ std::optional<double> Spread(const std::vector<double>& v) {
 }
 
 // The plotting part of a pair, when both plotted and both drawn ends have sky positions.
-void ScorePlot(const CRunMeteor& meteor, const CSighting& sighting, const CSkyPos& radiant,
+void ScorePlot(const CRunMeteor& meteor, const CSighting& sighting, const CSkyPosition& radiant,
                const CPixelToSky& toSky, CPairScore& pair) {
     const auto ps = toSky(sighting.m_plotStart);
     const auto pe = toSky(sighting.m_plotEnd);
@@ -56,7 +56,8 @@ void ScorePlot(const CRunMeteor& meteor, const CSighting& sighting, const CSkyPo
 
 CScore ScoreRun(const CRunRecord& run, const CMatch& match, const CPixelToSky& toSky) {
     CScore score;
-    const CSkyPos radiant{run.m_settings.m_radiantRA, run.m_settings.m_radiantDec};
+    const CSkyPosition radiant{run.m_settings.m_view.m_radiantRA,
+                               run.m_settings.m_view.m_radiantDec};
     std::vector<double> delays, starts, ends, both, directions, magnitudeErrors;
 
     score.m_shown = int(run.m_meteors.size());

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-using CPixelToSky = std::function<std::optional<CSkyPos>(CPoint pixel)>;
+using CPixelToSky = std::function<std::optional<CSkyPosition>(CPoint pixel)>;
 
 // How near the radiant a path prolonged backwards must pass to belong to the shower.
 inline constexpr double kRadiantToleranceDeg = 5.0;

@@ -8,8 +8,9 @@ namespace {
 
 using Vec = std::array<double, 3>;
 
-Vec UnitVector(const CSkyPos& p) {
-    return {std::cos(p.dec) * std::cos(p.ra), std::cos(p.dec) * std::sin(p.ra), std::sin(p.dec)};
+Vec UnitVector(const CSkyPosition& p) {
+    return {std::cos(p.m_dec) * std::cos(p.m_ra), std::cos(p.m_dec) * std::sin(p.m_ra),
+            std::sin(p.m_dec)};
 }
 
 double Dot(const Vec& a, const Vec& b) {
@@ -31,15 +32,15 @@ double AngleBetween(const Vec& a, const Vec& b) {
 
 } // namespace
 
-double AngularDistance(const CSkyPos& a, const CSkyPos& b) {
+double AngularDistance(const CSkyPosition& a, const CSkyPosition& b) {
     return AngleBetween(UnitVector(a), UnitVector(b));
 }
 
-double PositionAngle(const CSkyPos& from, const CSkyPos& to) {
-    const double dRa = to.ra - from.ra;
-    return std::atan2(std::sin(dRa) * std::cos(to.dec),
-                      std::cos(from.dec) * std::sin(to.dec) -
-                          std::sin(from.dec) * std::cos(to.dec) * std::cos(dRa));
+double PositionAngle(const CSkyPosition& from, const CSkyPosition& to) {
+    const double dRa = to.m_ra - from.m_ra;
+    return std::atan2(std::sin(dRa) * std::cos(to.m_dec),
+                      std::cos(from.m_dec) * std::sin(to.m_dec) -
+                          std::sin(from.m_dec) * std::cos(to.m_dec) * std::cos(dRa));
 }
 
 double DirectionDifference(double a, double b) {
@@ -47,7 +48,8 @@ double DirectionDifference(double a, double b) {
     return d > M_PI ? 2.0 * M_PI - d : d;
 }
 
-double BackwardDistance(const CSkyPos& start, const CSkyPos& end, const CSkyPos& point) {
+double BackwardDistance(const CSkyPosition& start, const CSkyPosition& end,
+                        const CSkyPosition& point) {
     const Vec s = UnitVector(start);
     const Vec e = UnitVector(end);
     const Vec r = UnitVector(point);

@@ -52,8 +52,9 @@ CRunRecord CTrainerRun::Finish(long long tickMs) {
 CMatchOptions MatchOptionsFor(const CRunSettings& settings) {
     CMatchOptions options;
     options.m_toleranceSec = settings.m_toleranceSec;
-    options.m_nearPx = std::max(10.0, settings.m_scale * kNearDegrees * kRadPerDeg);
-    options.m_pixelsPerSecond = std::max(1.0, settings.m_scale * kDegreesPerSecond * kRadPerDeg);
+    options.m_nearPx = std::max(10.0, settings.m_view.m_scale * kNearDegrees * kRadPerDeg);
+    options.m_pixelsPerSecond =
+        std::max(1.0, settings.m_view.m_scale * kDegreesPerSecond * kRadPerDeg);
     return options;
 }
 

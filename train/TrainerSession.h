@@ -29,7 +29,7 @@ public:
     // The chart and the shower as they stand.
     virtual CRunSettings RunSettings() const = 0;
     // The sky position of a chart pixel for a run's chart, if it has one.
-    virtual std::optional<CSkyPos> SkyAt(const CRunSettings& settings, CPoint pixel) const = 0;
+    virtual std::optional<CSkyPosition> SkyAt(const CRunSettings& settings, CPoint pixel) const = 0;
     // The named star nearest to a chart pixel, as the report names it, or "-".
     virtual QString NameNear(CPoint pixel) const = 0;
     // The named stars on the chart.

@@ -1,24 +1,18 @@
 #include "view/StatusTexts.h"
 
 #include "res/ViewTexts.h"
+#include "sky/Projection.h"
 #include "sky/Units.h"
 
-namespace {
-
-// The half turn in degrees by which the field radius leaves radians.
-constexpr double kHalfTurnDegrees = 180.0;
-
-} // namespace
-
-CString CenterPaneText(double centerRA, double centerDec, bool afterPan) {
+CString CenterPaneText(const CChartView& view, bool afterPan) {
     return CString::Format(afterPan ? kCenterPanePanFormat : kCenterPaneFormat,
-                           centerRA * K_RADIANS_TO_HOURS, centerDec * K_RADIANS_TO_DEGREES);
+                           view.m_centerRA * kRadiansToHours, view.m_centerDec * kRadiansToDegrees);
 }
 
-CString RadiusPaneText(int height, double scale) {
-    return CString::Format(kRadiusPaneFormat, height * K_FIELD_RADIUS / scale * kHalfTurnDegrees);
+CString RadiusPaneText(const CChartView& view, int height) {
+    return CString::Format(kRadiusPaneFormat, FieldRadiusDegrees(height, view.m_scale));
 }
 
-CString LimitPaneText(double limitMag) {
-    return CString::Format(kLimitPaneFormat, limitMag);
+CString LimitPaneText(const CChartView& view) {
+    return CString::Format(kLimitPaneFormat, view.m_limitMag);
 }

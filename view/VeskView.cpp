@@ -2,12 +2,11 @@
 
 #include "platform/gdi/GlyphStamper.h"
 #include "platform/ui/CmdTarget.h"
-#include "platform/ui/ControlId.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "view/ChartHost.h"
 #include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
@@ -42,29 +41,39 @@ struct CPenTool {
     COLORREF color;
 };
 
-const CPenTool kPens[] = {
-    {&CVeskView::m_penMeteor1, PS_SOLID, 2, RGB(255, 255, 255)},
-    {&CVeskView::m_penMeteor2, PS_SOLID, 2, RGB(200, 200, 200)},
-    {&CVeskView::m_penMeteor3, PS_SOLID, 2, RGB(150, 150, 150)},
-    {&CVeskView::m_penMeteor4, PS_SOLID, 1, RGB(255, 255, 255)},
-    {&CVeskView::m_penMeteor5, PS_SOLID, 1, RGB(200, 200, 200)},
-    {&CVeskView::m_penMeteor6, PS_SOLID, 1, RGB(150, 150, 150)},
-    {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
-    {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
-    {&CVeskView::m_penTrain1, PS_GEOMETRIC | PS_SOLID, 1, RGB(50, 50, 50)},
-    {&CVeskView::m_penTrain2, PS_GEOMETRIC | PS_SOLID, 3, RGB(10, 10, 10)},
-    {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
-};
-
 struct CBrushTool {
     CBrush CVeskView::*brush;
     COLORREF color;
 };
 
-const CBrushTool kBrushes[] = {
-    {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
-    {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
-};
+} // namespace
+
+void CVeskView::MakeTools(bool make) {
+    static const CPenTool kPens[] = {
+        {&CVeskView::m_penStarWhite, PS_SOLID, 1, RGB(255, 255, 255)},
+        {&CVeskView::m_penStarBlack, PS_SOLID, 1, RGB(0, 0, 0)},
+        {&CVeskView::m_penConLine, PS_SOLID, 1, RGB(125, 158, 192)},
+    };
+
+    static const CBrushTool kBrushes[] = {
+        {&CVeskView::m_brushStarWhite, RGB(255, 255, 255)},
+        {&CVeskView::m_brushStarGrey, RGB(175, 175, 175)},
+    };
+    for (const CPenTool& p : kPens) {
+        if (make)
+            (this->*p.pen).CreatePen(p.style, p.width, p.color);
+        else
+            (this->*p.pen).DeleteObject();
+    }
+    for (const CBrushTool& b : kBrushes) {
+        if (make)
+            (this->*b.brush).CreateSolidBrush(b.color);
+        else
+            (this->*b.brush).DeleteObject();
+    }
+}
+
+namespace {
 
 // The main window's big icon, loaded once.
 const QIcon& ChartIcon() {
@@ -104,17 +113,11 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent)
     : CView(parent), m_pDocument(doc), m_trainer(std::make_unique<CTrainerSession>(
                                            static_cast<CTrainerHost&>(*this), CRunHistory())) {
-    for (const CPenTool& p : kPens)
-        (this->*p.pen).CreatePen(p.style, p.width, p.color);
-    for (const CBrushTool& b : kBrushes)
-        (this->*b.brush).CreateSolidBrush(b.color);
+    MakeTools(true);
 }
 
 CVeskView::~CVeskView() {
-    for (const CPenTool& p : kPens)
-        (this->*p.pen).DeleteObject();
-    for (const CBrushTool& b : kBrushes)
-        (this->*b.brush).DeleteObject();
+    MakeTools(false);
 }
 
 bool CVeskView::OnCmdMsg(unsigned id, CCmdUI* ui) {
@@ -122,19 +125,19 @@ bool CVeskView::OnCmdMsg(unsigned id, CCmdUI* ui) {
 }
 
 void CVeskView::OnDraw(CDC* dc) {
-    QWidget* frame = window();
-    frame->setWindowTitle(QString::fromUtf8(kChartCaption));
-    // Set on every paint; setting the same icon again would only make the window system redo it.
-    if (!ChartIcon().isNull() && frame->windowIcon().cacheKey() != ChartIcon().cacheKey())
-        frame->setWindowIcon(ChartIcon());
+    if (m_host) {
+        m_host->SetCaption(QString::fromUtf8(kChartCaption));
+        if (!ChartIcon().isNull())
+            m_host->SetIcon(ChartIcon());
+    }
     RedrawChart(dc);
     WriteStatusPanes();
 }
 
 void CVeskView::WriteStatusPanes() {
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec));
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_chartView, m_clientRect.Height()));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
     SetStatusPane(PANE_CLOCK, kClockPanePlaceholder);
 }
 
@@ -149,7 +152,7 @@ void CVeskView::RedrawChart(CDC* dc) {
         CBrush black(kBlack);
         dc->FillRect(m_clientRect, &black);
     }
-    m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
+    m_pDocument->ProjectSky(m_chartView, m_clientRect);
     RenderSky(windowUncleared);
 }
 
@@ -185,14 +188,14 @@ void CVeskView::RenderSky(bool windowUncleared) {
 
     DrawStarNames();
     DrawConstellations();
-    if (m_showRadiant)
+    if (m_display.m_showRadiant)
         XorRadiantMarker(windowDC.get());
 }
 
 void CVeskView::DrawStarField(CDC* dc) {
     CGlyphStamper stamper(*dc);
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
-        for (const CStar* star : m_pDocument->m_starGrid[cell])
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
+        for (const CStar* star : m_pDocument->StarGrid()[cell])
             DrawStar(stamper, *star);
     }
 }
@@ -221,13 +224,12 @@ CBrush* CVeskView::BrushOf(CStarGlyph::Brush brush) {
 }
 
 void CVeskView::ComputeRadiantPoint() {
-    m_radiantPt = RadiantScreenPoint(m_radiantRA, m_radiantDec, m_centerRA, m_centerDec, m_scale,
-                                     m_clientRect);
+    m_radiantPt = RadiantScreenPoint(m_chartView, m_clientRect);
 }
 
 void CVeskView::DrawStarNames() {
     std::unique_ptr<CDC> dc = GetDC();
-    if (!m_showStarNames)
+    if (!m_display.m_showStarNames)
         return;
     CFont font;
     font.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0, ANSI_CHARSET,
@@ -236,8 +238,8 @@ void CVeskView::DrawStarNames() {
     CFont* oldFont = dc->SelectObject(&font);
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell) {
-        for (const CStar* star : m_pDocument->m_starGrid[cell]) {
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
+        for (const CStar* star : m_pDocument->StarGrid()[cell]) {
             if (star->m_name != kNoName)
                 dc->TextOut(star->m_x, star->m_y, star->m_name);
         }
@@ -248,21 +250,21 @@ void CVeskView::DrawStarNames() {
 void CVeskView::DrawConstellations() {
     std::unique_ptr<CDC> dc = GetDC();
     GetClientRect(&m_clientRect);
-    if (!m_showConNames && !m_showConLines)
+    if (!m_display.m_showConNames && !m_display.m_showConLines)
         return;
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(kConNameColor);
     CPen* oldPen = dc->SelectObject(&m_penConLine);
     const int height = m_clientRect.bottom - m_clientRect.top;
-    for (int j = 1; j < CVeskDoc::K_CONSTELLATIONS; ++j) {
-        const CConLabel* label = m_pDocument->m_conLabels[j].get();
+    for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
+        const CConLabel* label = m_pDocument->ConLabels()[j].get();
         if (!label)
             continue;
-        if (m_showConNames)
+        if (m_display.m_showConNames)
             dc->TextOut(label->m_x, label->m_y, label->m_name);
-        if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_showConLines)
+        if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_display.m_showConLines)
             continue;
-        for (const auto& line : m_pDocument->m_conLines[j]) {
+        for (const auto& line : m_pDocument->ConLines()[j]) {
             if (!IsConLineShown(line->m_x1, line->m_y1, line->m_x2, line->m_y2, height))
                 continue;
             dc->MoveTo(line->m_x1, line->m_y1);
@@ -285,12 +287,12 @@ void CVeskView::XorRadiantMarker(CDC* dc) {
 }
 
 void CVeskView::SetStatusPane(int pane, const CString& text) {
-    if (auto* bar = qobject_cast<CStatusBar*>(GetDescendantWindow(window(), IDC_STATUS_BAR)))
-        bar->SetPaneText(pane, text, true);
+    if (m_host)
+        m_host->SetStatusPane(pane, text);
 }
 
 bool CVeskView::RefusedWhileObserving(const char* message) {
-    if (!m_observing)
+    if (!m_run.IsObserving())
         return false;
     AfxMessageBox(QString::fromUtf8(message), MB_OK);
     return true;
@@ -304,17 +306,17 @@ void CVeskView::RedrawWindow() {
 void CVeskView::Zoom(double (*zoomed)(double)) {
     if (RefusedWhileObserving(kZoomRefusal))
         return;
-    m_scale = zoomed(m_scale);
+    m_chartView.m_scale = zoomed(m_chartView.m_scale);
     RedrawWindow();
-    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_clientRect.Height(), m_scale));
+    SetStatusPane(PANE_RADIUS, RadiusPaneText(m_chartView, m_clientRect.Height()));
 }
 
-void CVeskView::Pan(double CVeskView::*coordinate, double (*panned)(double, double)) {
+void CVeskView::Pan(double CChartView::*coordinate, double (*panned)(double, double)) {
     if (RefusedWhileObserving(kPanRefusal))
         return;
-    this->*coordinate = panned(this->*coordinate, m_scale);
+    m_chartView.*coordinate = panned(m_chartView.*coordinate, m_chartView.m_scale);
     RedrawWindow();
-    SetStatusPane(PANE_CENTER, CenterPaneText(m_centerRA, m_centerDec, true));
+    SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView, true));
 }
 
 void CVeskView::OnZoomIn() {
@@ -326,50 +328,50 @@ void CVeskView::OnZoomOut() {
 }
 
 void CVeskView::OnMoveUp() {
-    Pan(&CVeskView::m_centerDec, PannedUp);
+    Pan(&CChartView::m_centerDec, PannedUp);
 }
 
 void CVeskView::OnMoveDown() {
-    Pan(&CVeskView::m_centerDec, PannedDown);
+    Pan(&CChartView::m_centerDec, PannedDown);
 }
 
 void CVeskView::OnMoveLeft() {
-    Pan(&CVeskView::m_centerRA, PannedLeft);
+    Pan(&CChartView::m_centerRA, PannedLeft);
 }
 
 void CVeskView::OnMoveRight() {
-    Pan(&CVeskView::m_centerRA, PannedRight);
+    Pan(&CChartView::m_centerRA, PannedRight);
 }
 
 void CVeskView::OnLimitUp() {
-    m_limitMag = LimitRaised(m_limitMag);
+    m_chartView.m_limitMag = LimitRaised(m_chartView.m_limitMag);
     RedrawWindow();
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
 }
 
 void CVeskView::OnLimitDown() {
-    m_limitMag = LimitLowered(m_limitMag);
+    m_chartView.m_limitMag = LimitLowered(m_chartView.m_limitMag);
     RedrawWindow();
-    SetStatusPane(PANE_LIMIT, LimitPaneText(m_limitMag));
+    SetStatusPane(PANE_LIMIT, LimitPaneText(m_chartView));
 }
 
 void CVeskView::OnShowStarNames() {
-    m_showStarNames = Toggled(m_showStarNames);
+    m_display.m_showStarNames = Toggled(m_display.m_showStarNames);
     DrawSky();
 }
 
 void CVeskView::OnShowConNames() {
-    m_showConNames = Toggled(m_showConNames);
+    m_display.m_showConNames = Toggled(m_display.m_showConNames);
     DrawSky();
 }
 
 void CVeskView::OnShowConLines() {
-    m_showConLines = Toggled(m_showConLines);
+    m_display.m_showConLines = Toggled(m_display.m_showConLines);
     DrawSky();
 }
 
 void CVeskView::OnShowRadiant() {
-    m_showRadiant = Toggled(m_showRadiant);
+    m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
 }
@@ -395,36 +397,36 @@ void CVeskView::OnFilePrintPreview() {
 }
 
 void CVeskView::OnUpdateZoomIn(CCmdUI* ui) {
-    ui->Enable(CanZoomIn(m_scale));
+    ui->Enable(CanZoomIn(m_chartView.m_scale));
 }
 void CVeskView::OnUpdateZoomOut(CCmdUI* ui) {
-    ui->Enable(CanZoomOut(m_scale));
+    ui->Enable(CanZoomOut(m_chartView.m_scale));
 }
 void CVeskView::OnUpdateMoveUp(CCmdUI* ui) {
-    ui->Enable(CanPanUp(m_centerDec, m_scale));
+    ui->Enable(CanPanUp(m_chartView.m_centerDec, m_chartView.m_scale));
 }
 void CVeskView::OnUpdateMoveDown(CCmdUI* ui) {
-    ui->Enable(CanPanDown(m_centerDec, m_scale));
+    ui->Enable(CanPanDown(m_chartView.m_centerDec, m_chartView.m_scale));
 }
 void CVeskView::OnUpdateLimitUp(CCmdUI* ui) {
-    ui->Enable(CanRaiseLimit(m_limitMag));
+    ui->Enable(CanRaiseLimit(m_chartView.m_limitMag));
 }
 void CVeskView::OnUpdateLimitDown(CCmdUI* ui) {
-    ui->Enable(CanLowerLimit(m_limitMag));
+    ui->Enable(CanLowerLimit(m_chartView.m_limitMag));
 }
 void CVeskView::OnUpdateNotObserving(CCmdUI* ui) {
-    ui->Enable(m_observing == 0);
+    ui->Enable(!m_run.IsObserving());
 }
 void CVeskView::OnUpdateAlwaysEnabled(CCmdUI* /*ui*/) {}
 void CVeskView::OnUpdateShowStarNames(CCmdUI* ui) {
-    ui->SetRadio(m_showStarNames != 0);
+    ui->SetRadio(m_display.m_showStarNames != 0);
 }
 void CVeskView::OnUpdateShowConNames(CCmdUI* ui) {
-    ui->SetRadio(m_showConNames != 0);
+    ui->SetRadio(m_display.m_showConNames != 0);
 }
 void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
-    ui->SetRadio(m_showConLines != 0);
+    ui->SetRadio(m_display.m_showConLines != 0);
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
-    ui->SetRadio(m_showRadiant != 0);
+    ui->SetRadio(m_display.m_showRadiant != 0);
 }

@@ -1,26 +1,35 @@
 #pragma once
-// The chart view: the whole view state (centre, scale, limiting magnitude, radiant, rate, display
-// flags, the observing flag and the working fields of the meteor animation), the pens and brushes
-// of the chart and of the meteors, the chart rendering, the status texts, and the navigation and
-// display commands.
+// The chart view: the chart-view value (centre, scale, limiting magnitude, radiant), the display
+// flags, the observation run it drives, the pens and brushes of the chart, the chart rendering,
+// the status texts, and the navigation and display commands.
 //
 // Other parts of the program read and write the state members directly. Handlers of further
 // commands are added as members and as rows of the command table in VeskView.cpp.
 
-#include "observe/MeteorAnimation.h"
+#include "observe/ObservationRun.h"
 #include "platform/core/Geometry.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
+#include "sky/ChartView.h"
 #include "train/TrainerSession.h"
 #include "view/StarGlyph.h"
 
+class CChartHost;
 class CCmdUI;
 class CGlyphStamper;
 class CStar;
 class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
+
+// The chart's display toggles, each 0 or 1.
+struct CDisplayFlags {
+    int m_showStarNames = 0;
+    int m_showConNames = 0;
+    int m_showConLines = 0;
+    int m_showRadiant = 0;
+};
 
 class CVeskView : public CView, private CTrainerHost {
 public:
@@ -64,14 +73,11 @@ public:
     // Flips the flag and combines the marker into the window by exclusive-or at m_radiantPt,
     // which shows it or, done again, removes it.
     void OnShowRadiant();
-    // The observation run: a timer ticks every 100 ms; on a tick a meteor may come, and is then
-    // generated and animated at once; the tick ends by writing the clock.
+    // The observation run (observe/ObservationRun.h): a timer ticks every 100 ms; on a tick a
+    // meteor may come, and is then generated and animated at once; the tick ends by writing the
+    // clock.
     void OnObserveStart();
     void OnObserveEnd();
-    // True when a spawn draw modulo n comes out 0.
-    bool MeteorDue(int n);
-    // Generates one meteor for the chart on screen and animates it to its end.
-    void AnimateMeteor();
     // The list of the last run's meteors.
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
@@ -86,7 +92,6 @@ public:
     void OnScore();
     void OnLogEdit();
     void OnTrainingHistory();
-    CTrainerSession& Trainer() { return *m_trainer; }
 
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
@@ -103,43 +108,33 @@ public:
     void OnUpdateShowConLines(CCmdUI* ui);
     void OnUpdateShowRadiant(CCmdUI* ui);
 
-    // Writes text into pane of the main window's status bar (found by its id) and shows it at
-    // once. Nothing happens when there is no status bar.
+    // The window the view reports to (status panes, caption, icon); null for none.
+    void SetHost(CChartHost* host) { m_host = host; }
+    // Writes text into pane of the host's status bar and shows it at once. Nothing happens
+    // without a host.
     void SetStatusPane(int pane, const CString& text);
 
-    // Drawing tools, made in the constructor.
-    CPen m_penMeteor1, m_penMeteor2, m_penMeteor3, m_penMeteor4, m_penMeteor5, m_penMeteor6;
-    CPen m_penStarWhite;
-    CPen m_penStarBlack;
-    CPen m_penTrain1, m_penTrain2;
-    CPen m_penConLine;
-    CBrush m_brushStarWhite, m_brushStarGrey;
-
-    // The radiant's screen point, computed at every render.
-    CPoint m_radiantPt;
-    // Flags, 0 or 1.
-    int m_showStarNames = 0;
-    int m_observing = 0;
-    int m_showConNames = 0;
-    int m_showConLines = 0;
-    int m_showRadiant = 0;
-    CRect m_clientRect; // refreshed from the client area before every drawing
-    // The meteor being animated and the working fields of its animation.
-    CMeteorAnimation m_animation;
-    // The view, in radians and pixels per radian.
-    double m_centerRA = 2.2034131944444;
-    double m_centerDec = -0.068068;
-    double m_radiantRA = 2.6135534722222;
-    double m_radiantDec = 0.38397333333333;
-    double m_scale = 446.21154246822704;
-    double m_limitMag = 4.5;
-    int m_frequency = 20; // meteors per minute
+    // The observation run: its state, its meteors and their animation.
+    CObservationRun& Run() { return m_run; }
+    const CObservationRun& Run() const { return m_run; }
+    // The trainer beside the run: the live log, the score, the history.
+    CTrainerSession& Trainer() { return *m_trainer; }
+    // Centre, scale, limiting magnitude and radiant of the chart.
+    CChartView& ChartView() { return m_chartView; }
+    const CChartView& ChartView() const { return m_chartView; }
+    // The display toggles.
+    CDisplayFlags& Display() { return m_display; }
+    const CDisplayFlags& Display() const { return m_display; }
+    // The client rectangle as the last drawing or tick refreshed it.
+    const CRect& ClientRect() const { return m_clientRect; }
+    // The radiant's screen point as the last render computed it.
+    CPoint RadiantPoint() const { return m_radiantPt; }
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
 
 protected:
-    // Sets the main window's caption and icon, redraws the chart and writes panes 1 to 4.
+    // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
     // The trainer's live log and plotted paths over the chart.
     void PaintOverlay(QPainter& painter) override;
@@ -163,7 +158,7 @@ private:
     // The zoom and pan commands: refused while observing, otherwise the new scale or centre
     // coordinate, a redraw and the one pane that changed.
     void Zoom(double (*zoomed)(double scale));
-    void Pan(double CVeskView::*coordinate, double (*panned)(double value, double scale));
+    void Pan(double CChartView::*coordinate, double (*panned)(double value, double scale));
     void DrawStar(CGlyphStamper& stamper, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);
@@ -171,10 +166,24 @@ private:
     CBrush* BrushOf(CStarGlyph::Brush brush);
     // Draws the window's pixels onto one page of printer.
     void PrintChart(QPrinter* printer);
+    // Makes every pen and brush of the chart, or with make false lets them go.
+    void MakeTools(bool make);
+
+    // Drawing tools of the chart, made in the constructor.
+    CPen m_penStarWhite;
+    CPen m_penStarBlack;
+    CPen m_penConLine;
+    CBrush m_brushStarWhite, m_brushStarGrey;
+
+    CChartView m_chartView = kDefaultChartView;
+    CDisplayFlags m_display;
+    CObservationRun m_run;
+    CPoint m_radiantPt;
+    CRect m_clientRect; // refreshed from the client area before every drawing
 
     // What the trainer needs of the chart.
     CRunSettings RunSettings() const override;
-    std::optional<CSkyPos> SkyAt(const CRunSettings& settings, CPoint pixel) const override;
+    std::optional<CSkyPosition> SkyAt(const CRunSettings& settings, CPoint pixel) const override;
     QString NameNear(CPoint pixel) const override;
     std::vector<CNamedPoint> NamedStars() const override;
     void RefreshOverlay(const QRect& rect) override;
@@ -184,5 +193,6 @@ private:
     std::int64_t NowUtc() const override;
 
     CVeskDoc* m_pDocument;
+    CChartHost* m_host = nullptr;
     std::unique_ptr<CTrainerSession> m_trainer;
 };

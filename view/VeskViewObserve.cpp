@@ -1,12 +1,11 @@
-// The observation run of the chart view: start, end, the tick with its spawn test, the meteor
-// animation, and the report of the run.
-#include "observe/MeteorSpawn.h"
+// The observation commands of the chart view: each hands over to the run (observe/), and the
+// trainer follows the run.
+#include "observe/ObservationRun.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
 #include "platform/core/Seams.h"
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
-#include "sky/VeskDoc.h"
 #include "train/StreakClip.h"
 #include "view/VeskView.h"
 
@@ -25,52 +24,32 @@ CRunMeteor RunMeteorOf(const CMeteor& m, CPoint front, const CRect& chart) {
     r.m_drawnEnd = LastPointInside(m.m_start, front, chart);
     return r;
 }
-
-// The one timer of the view: the observation tick, every 100 ms.
-constexpr unsigned kObserveTimer = 1;
-constexpr unsigned kObserveTickMs = 100;
 } // namespace
 
 void CVeskView::OnObserveStart() {
-    SetTimer(kObserveTimer, kObserveTickMs);
-    m_observing = 1;
-    // The last run's meteors are dropped (and freed): nothing refers to them any more.
-    m_pDocument->ClearMeteors();
+    m_run.Start(*this);
     m_trainer->RunStarted();
 }
 
 void CVeskView::OnObserveEnd() {
-    KillTimer(kObserveTimer);
-    m_observing = 0;
+    m_run.End(*this);
     m_trainer->RunEnded();
 }
 
 void CVeskView::OnTimer(unsigned /*id*/) {
     GetClientRect(&m_clientRect);
-    // While the client area is empty (the window minimised) no meteor can be placed: the tick
-    // then only keeps the clock going, and draws nothing from the random sequence.
-    if (!m_clientRect.IsRectEmpty() && MeteorDue(SpawnModulus(m_frequency)))
-        AnimateMeteor();
+    // A meteor of this tick is generated and its animation begins now.
+    const long long tickAt = platform::TickMs();
+    const std::size_t before = m_run.Meteors().size();
+    m_run.Tick(*this, m_clientRect, m_radiantPt);
+    if (m_run.Meteors().size() > before)
+        m_trainer->MeteorShown(
+            RunMeteorOf(*m_run.Meteors().back(), m_run.Animation().StreakFront(), m_clientRect),
+            tickAt);
     SetStatusPane(PANE_CLOCK, CTime::GetCurrentTime().Format(kClockFormat));
 }
 
-bool CVeskView::MeteorDue(int n) {
-    return ::MeteorDue(n);
-}
-
-void CVeskView::AnimateMeteor() {
-    std::unique_ptr<CDC> dc = GetDC();
-    if (!m_pDocument->GenerateMeteor(m_clientRect, m_radiantPt, CTime::GetCurrentTime()))
-        return;
-    CPen* const pens[6] = {&m_penMeteor1, &m_penMeteor2, &m_penMeteor3,
-                           &m_penMeteor4, &m_penMeteor5, &m_penMeteor6};
-    const long long shownAt = platform::TickMs();
-    const CMeteor& meteor = *m_pDocument->m_meteors.back();
-    m_animation.Run(*dc, meteor, m_clientRect, pens, m_penTrain1, m_penTrain2);
-    m_trainer->MeteorShown(RunMeteorOf(meteor, m_animation.StreakFront(), m_clientRect), shownAt);
-}
-
 void CVeskView::OnReport() {
-    CReportDlg dlg(nullptr, m_pDocument, m_clientRect);
+    CReportDlg dlg(nullptr, m_pDocument, &m_run, m_clientRect);
     dlg.DoModal();
 }

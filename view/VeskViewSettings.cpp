@@ -8,8 +8,7 @@
 
 void CVeskView::OnSettings() {
     CSettingsDlg dlg;
-    CSettingsViewState state{m_centerRA, m_centerDec, m_radiantRA,          m_radiantDec,
-                             m_scale,    m_frequency, m_clientRect.Height()};
+    CSettingsViewState state{m_chartView, m_run.Frequency(), m_clientRect.Height()};
     dlg.SetFields(SettingsFieldsFromView(state));
     if (dlg.DoModal() != IDOK) {
         Invalidate(true);
@@ -20,16 +19,12 @@ void CVeskView::OnSettings() {
     GetClientRect(&m_clientRect);
     state.m_clientHeight = m_clientRect.Height();
     ApplySettingsFields(dlg.GetFields(), &state);
-    m_frequency = state.m_frequency;
-    m_scale = state.m_scale;
-    m_centerRA = state.m_centerRA;
-    m_centerDec = state.m_centerDec;
-    m_radiantRA = state.m_radiantRA;
-    m_radiantDec = state.m_radiantDec;
+    m_run.SetFrequency(state.m_frequency);
+    m_chartView = state.m_view;
 
     // The client rectangle the dialog's conversions used.
     ComputeRadiantPoint();
-    m_pDocument->ProjectSky(m_centerRA, m_centerDec, m_scale, m_clientRect, m_limitMag);
+    m_pDocument->ProjectSky(m_chartView, m_clientRect);
     DrawSky();
     WriteStatusPanes();
 }

@@ -4,7 +4,7 @@
 #include "platform/core/Big5.h"
 #include "platform/core/Seams.h"
 #include "platform/ui/CommandUI.h"
-#include "sky/ChartInverse.h"
+#include "sky/Projection.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 #include "view/VeskView.h"
@@ -28,11 +28,11 @@ void CVeskView::OnTrainingHistory() {
 }
 
 void CVeskView::OnUpdateObserving(CCmdUI* ui) {
-    ui->Enable(m_observing != 0);
+    ui->Enable(m_run.IsObserving());
 }
 
 void CVeskView::OnUpdateScore(CCmdUI* ui) {
-    ui->Enable(m_observing == 0 && m_trainer->CanScore());
+    ui->Enable(!m_run.IsObserving() && m_trainer->CanScore());
 }
 
 void CVeskView::PaintOverlay(QPainter& painter) {
@@ -56,25 +56,16 @@ void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
 
 CRunSettings CVeskView::RunSettings() const {
     CRunSettings s;
-    s.m_centerRA = m_centerRA;
-    s.m_centerDec = m_centerDec;
-    s.m_scale = m_scale;
-    s.m_limitMag = m_limitMag;
-    s.m_radiantRA = m_radiantRA;
-    s.m_radiantDec = m_radiantDec;
-    s.m_frequency = m_frequency;
+    s.m_view = m_chartView;
+    s.m_frequency = m_run.Frequency();
     s.m_clientWidth = width();
     s.m_clientHeight = height();
     return s;
 }
 
-std::optional<CSkyPos> CVeskView::SkyAt(const CRunSettings& settings, CPoint pixel) const {
-    // The origin of the chart's projection is the middle of the client area.
-    CSkyPos p;
-    if (!ChartToSky(pixel.x, pixel.y, settings.m_centerRA, settings.m_centerDec, settings.m_scale,
-                    settings.m_clientWidth / 2, settings.m_clientHeight / 2, p.ra, p.dec))
-        return std::nullopt;
-    return p;
+std::optional<CSkyPosition> CVeskView::SkyAt(const CRunSettings& settings, CPoint pixel) const {
+    return UnprojectFromChart(pixel, settings.m_view,
+                              CRect(0, 0, settings.m_clientWidth, settings.m_clientHeight));
 }
 
 QString CVeskView::NameNear(CPoint pixel) const {
@@ -83,8 +74,8 @@ QString CVeskView::NameNear(CPoint pixel) const {
 
 std::vector<CNamedPoint> CVeskView::NamedStars() const {
     std::vector<CNamedPoint> stars;
-    for (int cell = 1; cell <= CVeskDoc::K_GRID_CELLS; ++cell)
-        for (const CStar* star : m_pDocument->m_starGrid[cell])
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell)
+        for (const CStar* star : m_pDocument->StarGrid()[cell])
             if (star->m_name.bytes() != "-")
                 stars.push_back({QString::fromStdString(
                                      Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()))

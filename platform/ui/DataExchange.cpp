@@ -67,7 +67,7 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(IDS_PARSE_INT), MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromUtf8(kParseIntMessage), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -84,7 +84,7 @@ void DDX_Check(CDataExchange* pDX, unsigned id, int& value) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(IDS_PARSE_INT_RANGE, minValue, maxValue)),
+    AfxMessageBox(QString::fromStdString(FormatC(kParseIntRangeMessage, minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }

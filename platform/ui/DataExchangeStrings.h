@@ -2,6 +2,6 @@
 // The standard messages of the dialogs' data exchange (UTF-8).
 
 // A field that must hold a whole number does not.
-inline constexpr char IDS_PARSE_INT[] = "請輸入一個整數。";
+inline constexpr char kParseIntMessage[] = "請輸入一個整數。";
 // A whole number outside its range; printf arguments: the lowest and the highest value allowed.
-inline constexpr char IDS_PARSE_INT_RANGE[] = "請輸入一個介於 %d 和 %d 之間的整數。";
+inline constexpr char kParseIntRangeMessage[] = "請輸入一個介於 %d 和 %d 之間的整數。";

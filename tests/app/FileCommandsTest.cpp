@@ -69,7 +69,7 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     CMainFrame* frame = StartActive();
     ASSERT_NE(frame, nullptr);
     CVeskDoc* doc = m_app->GetDocTemplate()->GetDocument();
-    const int stars = doc->m_starCount;
+    const int stars = doc->StarCount();
     ASSERT_EQ(stars, 3); // the tiny fixture catalogue
     m_dialogAnswer = MakeFile("notes.txt");
 
@@ -78,7 +78,7 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     ASSERT_EQ(m_dialogs, std::vector<FileDialogMode>{FileDialogMode::Open});
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_app->GetDocTemplate()->GetDocument(), doc);
-    EXPECT_EQ(doc->m_starCount, stars);
+    EXPECT_EQ(doc->StarCount(), stars);
     EXPECT_EQ(frame->GetActiveView()->GetDocument(), doc);
     EXPECT_EQ(QFileInfo(m_dialogAnswer).size(), 9); // read nothing, wrote nothing
     EXPECT_EQ(QFileInfo(m_app->GetDocTemplate()->GetPathName()).fileName(),
@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsThe
     Press(Qt::CTRL | Qt::Key_N);
 
     EXPECT_EQ(m_app->GetDocTemplate()->GetDocument(), doc);
-    EXPECT_EQ(doc->m_starCount, stars);
+    EXPECT_EQ(doc->StarCount(), stars);
     EXPECT_EQ(m_app->GetMainFrame(), frame);
     EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty()); // still untitled
     EXPECT_TRUE(m_messages.isEmpty());

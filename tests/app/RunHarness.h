@@ -49,7 +49,7 @@ protected:
     // A draw for the spawn test, (draw + second + day of month) mod (550 / rate), that comes
     // out 0 or not.
     int SpawnDraw(bool meteor) const {
-        const int n = m_view ? 550 / m_view->m_frequency : 1;
+        const int n = m_view ? 550 / m_view->Run().Frequency() : 1;
         const std::tm tm = CTime(m_now).GetLocalTm();
         return DrawFor(n, meteor ? 0 : 1, tm.tm_sec + tm.tm_mday);
     }

@@ -4,12 +4,12 @@
 #include "ModalDriver.h"
 #include "RunHarness.h"
 
+#include "observe/Meteor.h"
 #include "observe/ReportDlg.h"
 #include "platform/ui/StatusBar.h"
 #include "res/Resource.h"
 #include "settings/SettingsConversion.h"
 #include "settings/SettingsDlg.h"
-#include "sky/Meteor.h"
 #include "sky/VeskDoc.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ TEST_F(ToolbarDialogsTest, TheReportListsTheMeteorsOfTheRunNewestFirst) {
     }
     ClickTool(ID_OBSERVE_END);
     IdleTurn();
-    const auto& meteors = m_view->GetDocument()->m_meteors;
+    const auto& meteors = m_view->Run().Meteors();
     ASSERT_EQ(meteors.size(), 3u);
 
     std::vector<std::vector<QString>> rows;
@@ -101,13 +101,13 @@ TEST_F(ToolbarDialogsTest, AFamousShowerChosenInTheSettingsMovesTheViewAndTheRad
 
     const double ra = 3 * K_HOUR_RAD + 0 * K_MINUTE_RAD;
     const double dec = 57 * K_DEG_RAD;
-    EXPECT_EQ(m_view->m_centerRA, ra);
-    EXPECT_EQ(m_view->m_centerDec, dec);
-    EXPECT_EQ(m_view->m_radiantRA, ra);
-    EXPECT_EQ(m_view->m_radiantDec, dec);
+    EXPECT_EQ(m_view->ChartView().m_centerRA, ra);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, dec);
+    EXPECT_EQ(m_view->ChartView().m_radiantRA, ra);
+    EXPECT_EQ(m_view->ChartView().m_radiantDec, dec);
     // The radiant now stands at the centre of the chart, which was drawn again.
-    const CRect& client = m_view->m_clientRect;
-    EXPECT_EQ(m_view->m_radiantPt, CPoint(client.Width() / 2, client.Height() / 2));
+    const CRect& client = m_view->ClientRect();
+    EXPECT_EQ(m_view->RadiantPoint(), CPoint(client.Width() / 2, client.Height() / 2));
     EXPECT_NE(m_view->SurfaceImage(), before);
     EXPECT_EQ(Pane(PANE_CENTER), QStringLiteral("視野中心：3.002h   57.000°"));
     EXPECT_EQ(Pane(PANE_CLOCK), QStringLiteral("--:--:--"));
@@ -124,9 +124,10 @@ TEST_F(ToolbarDialogsTest, BadFieldsAreRefusedWithTheFocusOnThemWhileTheDialogSt
         {IDC_RADIUS, "", "請輸入一個整數。"},
         {IDC_FREQUENCY, "61", "請輸入一個介於 1 和 60 之間的整數。"},
     };
-    const double state[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                            m_view->m_radiantDec, m_view->m_scale};
-    const int frequency = m_view->m_frequency;
+    const double state[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                            m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                            m_view->ChartView().m_scale};
+    const int frequency = m_view->Run().Frequency();
     int runs = 0;
     WhenModal<CSettingsDlg>(
         [&](CSettingsDlg& dlg) {
@@ -146,10 +147,11 @@ TEST_F(ToolbarDialogsTest, BadFieldsAreRefusedWithTheFocusOnThemWhileTheDialogSt
         &runs);
     ClickTool(ID_SETTINGS);
     ASSERT_EQ(runs, 1);
-    const double after[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                            m_view->m_radiantDec, m_view->m_scale};
+    const double after[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                            m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                            m_view->ChartView().m_scale};
     EXPECT_EQ(std::memcmp(state, after, sizeof state), 0);
-    EXPECT_EQ(m_view->m_frequency, frequency);
+    EXPECT_EQ(m_view->Run().Frequency(), frequency);
 }
 
 } // namespace

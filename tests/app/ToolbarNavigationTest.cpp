@@ -48,20 +48,20 @@ protected:
 TEST_F(ToolbarNavigationTest, ButtonsGreyOutAtTheirLimitsAndThenSendNothing) {
     struct Case {
         unsigned id;
-        double CVeskView::*field;
+        double CChartView::*field;
         int clicks;   // clicks from the start view until the button greys
         double value; // the field then
     };
-    const double scale = 446.21154246822704;
-    const double dec = -0.068068;
+    const double scale = kDefaultChartView.m_scale;
+    const double dec = kDefaultChartView.m_centerDec;
     const Case cases[] = {
-        {ID_ZOOM_IN, &CVeskView::m_scale, 9, 17153.870684379126},
-        {ID_ZOOM_OUT, &CVeskView::m_scale, 4, 88.14055159866211},
+        {ID_ZOOM_IN, &CChartView::m_scale, 9, 17153.870684379126},
+        {ID_ZOOM_OUT, &CChartView::m_scale, 4, 88.14055159866211},
         // Up greys once one more step of 50 / scale would reach 1.57, down likewise at -1.57.
-        {ID_MOVE_UP, &CVeskView::m_centerDec, 14, dec + 14 * (50 / scale)},
-        {ID_MOVE_DOWN, &CVeskView::m_centerDec, 13, dec - 13 * (50 / scale)},
-        {ID_LIMIT_UP, &CVeskView::m_limitMag, 3, 6.0},
-        {ID_LIMIT_DOWN, &CVeskView::m_limitMag, 10, -0.5},
+        {ID_MOVE_UP, &CChartView::m_centerDec, 14, dec + 14 * (50 / scale)},
+        {ID_MOVE_DOWN, &CChartView::m_centerDec, 13, dec - 13 * (50 / scale)},
+        {ID_LIMIT_UP, &CChartView::m_limitMag, 3, 6.0},
+        {ID_LIMIT_DOWN, &CChartView::m_limitMag, 10, -0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -77,12 +77,12 @@ TEST_F(ToolbarNavigationTest, ButtonsGreyOutAtTheirLimitsAndThenSendNothing) {
             IdleTurn();
         }
         EXPECT_EQ(clicks, c.clicks);
-        EXPECT_NEAR(m_view->*c.field, c.value, 1e-9);
+        EXPECT_NEAR(m_view->ChartView().*c.field, c.value, 1e-9);
 
         const QImage chart = m_view->SurfaceImage().copy();
-        const double before = m_view->*c.field;
+        const double before = m_view->ChartView().*c.field;
         ClickTool(c.id);
-        EXPECT_EQ(m_view->*c.field, before);
+        EXPECT_EQ(m_view->ChartView().*c.field, before);
         EXPECT_EQ(m_view->SurfaceImage(), chart);
     }
     EXPECT_TRUE(m_messages.isEmpty());
@@ -114,7 +114,7 @@ TEST_F(ToolbarNavigationTest, EachButtonRewritesOnlyItsPaneOfTheRealStatusBar) {
     const QString mark = QStringLiteral("untouched");
     const auto radius = [this] {
         return QString::fromStdString(
-            RadiusPaneText(m_view->m_clientRect.Height(), m_view->m_scale).bytes());
+            RadiusPaneText(m_view->ChartView(), m_view->ClientRect().Height()).bytes());
     };
     struct Case {
         unsigned id;

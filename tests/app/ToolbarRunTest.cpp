@@ -35,7 +35,7 @@ protected:
     }
 
     QString Clock() const { return m_frame->GetStatusBar()->GetPane(PANE_CLOCK)->text(); }
-    std::size_t Meteors() const { return m_view->GetDocument()->m_meteors.size(); }
+    std::size_t Meteors() const { return m_view->Run().Meteors().size(); }
 };
 
 const std::initializer_list<unsigned> kWaitForTheEnd = {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS};
@@ -48,7 +48,7 @@ TEST_F(ToolbarRunTest, StartTicksAndEndFromTheToolbar) {
     const QImage chart = m_view->SurfaceImage().copy();
     EXPECT_EQ(Clock(), QStringLiteral("--:--:--"));
     ClickTool(ID_OBSERVE_START);
-    EXPECT_EQ(m_view->m_observing, 1);
+    EXPECT_TRUE(m_view->Run().IsObserving());
     EXPECT_EQ(Enabled(kWaitForTheEnd), std::vector<bool>(3, false));
     EXPECT_EQ(Enabled(kAlwaysThere), std::vector<bool>(kAlwaysThere.size(), true));
     EXPECT_FALSE(ReportItemEnabled());
@@ -64,7 +64,7 @@ TEST_F(ToolbarRunTest, StartTicksAndEndFromTheToolbar) {
     EXPECT_EQ(m_view->SurfaceImage(), chart); // and left the chart as it was
 
     ClickTool(ID_OBSERVE_END);
-    EXPECT_EQ(m_view->m_observing, 0);
+    EXPECT_FALSE(m_view->Run().IsObserving());
     EXPECT_EQ(Enabled(kWaitForTheEnd), std::vector<bool>(3, true));
     EXPECT_TRUE(ReportItemEnabled());
     EXPECT_EQ(Meteors(), 2u);
@@ -79,21 +79,21 @@ TEST_F(ToolbarRunTest, StartTicksAndEndFromTheToolbar) {
 TEST_F(ToolbarRunTest, WhileRunningZoomPanAndClicksChangeNothingAndTheLimitStillActs) {
     ClickTool(ID_OBSERVE_START);
     IdleTurn();
-    const double scale = m_view->m_scale;
-    const double dec = m_view->m_centerDec;
+    const double scale = m_view->ChartView().m_scale;
+    const double dec = m_view->ChartView().m_centerDec;
     const QImage chart = m_view->SurfaceImage().copy();
 
     ClickTool(ID_ZOOM_IN);
     ClickTool(ID_MOVE_UP);
     QTest::mouseClick(m_view, Qt::LeftButton, {}, QPoint(100, 100)); // clicks on the chart: none
     EXPECT_EQ(m_messages, (QStringList{"觀測時不要隨便改變視野", "觀測時不要東張西望"}));
-    EXPECT_EQ(m_view->m_scale, scale);
-    EXPECT_EQ(m_view->m_centerDec, dec);
+    EXPECT_EQ(m_view->ChartView().m_scale, scale);
+    EXPECT_EQ(m_view->ChartView().m_centerDec, dec);
     EXPECT_EQ(m_view->SurfaceImage(), chart);
 
     ClickTool(ID_LIMIT_UP);
-    EXPECT_EQ(m_view->m_limitMag, 5.0);
-    EXPECT_EQ(m_view->m_observing, 1);
+    EXPECT_EQ(m_view->ChartView().m_limitMag, 5.0);
+    EXPECT_TRUE(m_view->Run().IsObserving());
     ClickTool(ID_OBSERVE_END);
 }
 

@@ -23,9 +23,7 @@ bool EachDrawnAnEvenNumberOfTimes(const std::vector<QRect>& touched) {
 }
 
 CMeteor MakeMeteor(CPoint start, CPoint end, int speed, int magnitude, int hasTrain) {
-    CMeteor meteor(CRect(start.x, start.y, end.x, end.y), speed, CTime(), magnitude);
-    meteor.m_hasTrain = hasTrain;
-    return meteor;
+    return CMeteor(CRect(start.x, start.y, end.x, end.y), speed, CTime(), magnitude, hasTrain);
 }
 
 void PaintPattern(QImage& image) {
@@ -34,13 +32,6 @@ void PaintPattern(QImage& image) {
             image.setPixel(x, y,
                            qRgb(17 + (x * 7) % 230, 23 + (y * 11) % 220, 31 + ((x ^ y) % 200)));
 }
-
-CMeteorPens::CMeteorPens()
-    : m_penMeteor1(PS_SOLID, 2, RGB(255, 255, 255)), m_penMeteor2(PS_SOLID, 2, RGB(200, 200, 200)),
-      m_penMeteor3(PS_SOLID, 2, RGB(150, 150, 150)), m_penMeteor4(PS_SOLID, 1, RGB(255, 255, 255)),
-      m_penMeteor5(PS_SOLID, 1, RGB(200, 200, 200)), m_penMeteor6(PS_SOLID, 1, RGB(150, 150, 150)),
-      m_penTrain1(PS_GEOMETRIC | PS_SOLID, 1, RGB(50, 50, 50)),
-      m_penTrain2(PS_GEOMETRIC | PS_SOLID, 3, RGB(10, 10, 10)) {}
 
 QRect ChangedRect(const QImage& a, const QImage& b, int* count) {
     QRect box;

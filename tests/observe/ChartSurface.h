@@ -2,9 +2,10 @@
 // Test fixtures for drawing: a chart stand-in that any XOR left behind would show on, the view's
 // meteor and train pens, and a recorder that looks at the picture at every pause.
 
+#include "observe/Meteor.h"
+#include "observe/MeteorPens.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiObjects.h"
-#include "sky/Meteor.h"
 
 #include <QImage>
 #include <QRect>
@@ -43,15 +44,6 @@ CMeteor MakeMeteor(CPoint start, CPoint end, int speed, int magnitude = 4, int h
 
 // Fills `image` with the non-black pattern of CChartSurface.
 void PaintPattern(QImage& image);
-
-// The pens of the chart view, made as the view makes them.
-struct CMeteorPens {
-    CMeteorPens();
-    CPen m_penMeteor1, m_penMeteor2, m_penMeteor3, m_penMeteor4, m_penMeteor5, m_penMeteor6;
-    CPen m_penTrain1, m_penTrain2;
-    CPen* const m_meteor[6] = {&m_penMeteor1, &m_penMeteor2, &m_penMeteor3,
-                               &m_penMeteor4, &m_penMeteor5, &m_penMeteor6};
-};
 
 // What the picture showed during one pause.
 struct CPauseFrame {

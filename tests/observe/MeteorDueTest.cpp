@@ -1,9 +1,9 @@
 // The spawn test of the observation run: its formula, its share of the random sequence and its
 // odds over a long replayed run.
 #include "observe/MeteorSpawn.h"
+#include "observe/RandomDraw.h"
 #include "platform/core/CTime.h"
 #include "platform/core/Seams.h"
-#include "sky/VeskDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +40,14 @@ TEST_F(MeteorDueTest, DueWhenGeneratorPlusSecondsPlusDayIsAMultipleOfN) {
     }
 }
 
-// The spawn test and the document's meteor choices take turns in the one sequence.
-TEST_F(MeteorDueTest, TakesOneDrawFromTheSequenceTheDocumentUses) {
+// The spawn test and the generator's meteor choices take turns in the one sequence.
+TEST_F(MeteorDueTest, TakesOneDrawFromTheSequenceTheGeneratorUses) {
     platform::SetClock([] { return kNoon; });
     int draws = 0;
     platform::SetRandSource([&draws] { return draws++; });
-    CVeskDoc doc;
     MeteorDue(27);
     EXPECT_EQ(draws, 1);
-    doc.Random(6);
+    RandomDraw(6);
     MeteorDue(27);
     EXPECT_EQ(draws, 3);
 }

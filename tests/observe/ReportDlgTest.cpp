@@ -1,11 +1,12 @@
 // The report of a run read from a small catalogue: headings, rows newest first, the nearest named
 // star at each end of a meteor, magnitude class and train.
 #include "observe/ReportDlg.h"
+#include "observe/Meteor.h"
+#include "observe/ObservationRun.h"
 #include "platform/core/Big5.h"
 #include "platform/core/CTime.h"
 #include "platform/ui/ControlId.h"
 #include "res/Resource.h"
-#include "sky/Meteor.h"
 #include "sky/VeskDoc.h"
 #include "support/LocalTime.h"
 
@@ -44,7 +45,7 @@ std::unique_ptr<CVeskDoc> MakeDoc(const std::string& stars) {
     QDir::setCurrent(dir.path());
     auto doc = std::make_unique<CVeskDoc>();
     QDir::setCurrent(previous);
-    doc->ProjectSky(0.0, 0.0, 1000.0, kClient, 6.0);
+    doc->ProjectSky(CChartView{0.0, 0.0, 1000.0, 6.0, 0.0, 0.0}, kClient);
     return doc;
 }
 
@@ -53,10 +54,10 @@ CTime At(int h, int m, int s) {
     return CTime(LocalTime(h, m, s));
 }
 
-void AddMeteor(CVeskDoc& doc, CTime time, CPoint start, CPoint end, int magnitude, int train) {
-    auto m = std::make_unique<CMeteor>(CRect(start.x, start.y, end.x, end.y), 4, time, magnitude);
-    m->m_hasTrain = train;
-    doc.m_meteors.push_back(std::move(m));
+void AddMeteor(CObservationRun& run, CTime time, CPoint start, CPoint end, int magnitude,
+               int train) {
+    run.Append(std::make_unique<CMeteor>(CRect(start.x, start.y, end.x, end.y), 4, time, magnitude,
+                                         train));
 }
 
 struct Shown {
@@ -66,8 +67,8 @@ struct Shown {
 };
 
 // Opens the report, reads its list and closes it with OK.
-Shown OpenReport(CVeskDoc& doc) {
-    CReportDlg dlg(nullptr, &doc, kClient);
+Shown OpenReport(CVeskDoc& doc, const CObservationRun& run) {
+    CReportDlg dlg(nullptr, &doc, &run, kClient);
     Shown shown;
     QTimer::singleShot(0, &dlg, [&] {
         CListCtrl& list = dlg.m_list;
@@ -97,22 +98,24 @@ std::string Catalogue() {
 } // namespace
 
 TEST(ReportDlg, WithoutMeteorsShowsTheFiveHeadingsOnly) {
+    CObservationRun run;
     auto doc = MakeDoc(Catalogue());
-    const Shown shown = OpenReport(*doc);
+    const Shown shown = OpenReport(*doc, run);
     EXPECT_EQ(shown.headings, (std::vector<std::string>{"時間", "從", "到", "星等", "備注"}));
     EXPECT_EQ(shown.widths, (std::vector<int>{100, 100, 100, 40, 100}));
     EXPECT_TRUE(shown.rows.empty());
 }
 
 TEST(ReportDlg, ListsMeteorsNewestFirstWithTheNearestNamedStars) {
+    CObservationRun run;
     auto doc = MakeDoc(Catalogue());
     // Starts next to the unnamed star, which is never given: "Bet Ori" is.
-    AddMeteor(*doc, At(21, 5, 7), {401, 301}, {400, 215}, 1, 1);
+    AddMeteor(run, At(21, 5, 7), {401, 301}, {400, 215}, 1, 1);
     // Ends on the right edge, which is outside the client area.
-    AddMeteor(*doc, At(21, 5, 9), {400, 214}, {800, 212}, 3, 0);
+    AddMeteor(run, At(21, 5, 9), {400, 214}, {800, 212}, 3, 0);
     // Ends left of the window.
-    AddMeteor(*doc, At(21, 5, 30), {399, 300}, {-5, 100}, 6, 0);
-    const Shown shown = OpenReport(*doc);
+    AddMeteor(run, At(21, 5, 30), {399, 300}, {-5, 100}, 6, 0);
+    const Shown shown = OpenReport(*doc, run);
     const Rows expected = {
         {"21:05:30", "Bet Ori", "-", "6", ""},
         {"21:05:09", "織女一 Lyr", "-", "3", ""},
@@ -122,8 +125,9 @@ TEST(ReportDlg, ListsMeteorsNewestFirstWithTheNearestNamedStars) {
 }
 
 TEST(ReportDlg, PointsWithoutAnyNamedStarShowADash) {
+    CObservationRun run;
     auto doc = MakeDoc("- 0 x 0 0 0 0 1 1.0\n");
-    AddMeteor(*doc, At(3, 0, 0), {400, 300}, {10, 10}, 2, 1);
-    const Shown shown = OpenReport(*doc);
+    AddMeteor(run, At(3, 0, 0), {400, 300}, {10, 10}, 2, 1);
+    const Shown shown = OpenReport(*doc, run);
     EXPECT_EQ(shown.rows, (Rows{{"03:00:00", "-", "-", "2", "有尾跡"}}));
 }

@@ -114,10 +114,10 @@ protected:
         EXPECT_EQ(e.record, c.record);
         EXPECT_EQ(e.kind, c.kind);
         EXPECT_EQ(e.detail, c.detail);
-        EXPECT_EQ(doc.m_starCount, 0);
-        EXPECT_EQ(doc.m_stars[1], nullptr);
-        EXPECT_EQ(doc.m_conLabels[1], nullptr);
-        EXPECT_TRUE(doc.m_conLines[1].empty());
+        EXPECT_EQ(doc.StarCount(), 0);
+        EXPECT_EQ(doc.Stars()[1], nullptr);
+        EXPECT_EQ(doc.ConLabels()[1], nullptr);
+        EXPECT_TRUE(doc.ConLines()[1].empty());
     }
 };
 

@@ -36,19 +36,19 @@ TEST(LoadStars, RecordsAreToldApartOnlyByCountingFields) {
         WriteCatalogue(dir, layout.text);
         CVeskDoc doc({dir.Data()});
         ASSERT_FALSE(doc.LoadError());
-        ASSERT_EQ(doc.m_starCount, 3);
-        EXPECT_EQ(doc.m_stars[0], nullptr);
-        EXPECT_EQ(doc.m_stars[4], nullptr);
-        const CStar& a = *doc.m_stars[1];
+        ASSERT_EQ(doc.StarCount(), 3);
+        EXPECT_EQ(doc.Stars()[0], nullptr);
+        EXPECT_EQ(doc.Stars()[4], nullptr);
+        const CStar& a = *doc.Stars()[1];
         EXPECT_EQ(a.m_name, "AlpOri"); // joined without a blank
         EXPECT_EQ(a.m_extraName, "HR2061");
         EXPECT_EQ(a.m_ra, 5 * 0.26179166666666664 + 55.2 * 0.004363194444444445);
         EXPECT_EQ(a.m_dec, ((7 + 24 * 0.016666666666666666) * 1) * 0.017453333333333335);
         EXPECT_EQ(a.m_mag, 0.5);
-        EXPECT_EQ(doc.m_stars[2]->m_name, "-"); // "- 0": a star without a name
-        EXPECT_EQ(doc.m_stars[2]->m_mag, -1.46);
-        EXPECT_EQ(doc.m_stars[3]->m_name, "Bet00"); // only a lone "0" adds nothing
-        EXPECT_EQ(doc.m_stars[3]->m_dec, -0.5 * 0.017453333333333335);
+        EXPECT_EQ(doc.Stars()[2]->m_name, "-"); // "- 0": a star without a name
+        EXPECT_EQ(doc.Stars()[2]->m_mag, -1.46);
+        EXPECT_EQ(doc.Stars()[3]->m_name, "Bet00"); // only a lone "0" adds nothing
+        EXPECT_EQ(doc.Stars()[3]->m_dec, -0.5 * 0.017453333333333335);
     }
 }
 
@@ -58,13 +58,13 @@ TEST(LoadStars, UnitsAreConvertedWithoutRangeChecks) {
                         "B 0 e 0 0 95 0 -1 1\n"
                         "C 0 e 1.5e1 .5 3. 0 1 +2\n");
     CVeskDoc doc({dir.Data()});
-    ASSERT_EQ(doc.m_starCount, 3);
-    EXPECT_EQ(doc.m_stars[1]->m_name, "A");
-    EXPECT_EQ(doc.m_stars[1]->m_ra, 24 * K_STAR_HOURS); // about 6.283, not reduced
-    EXPECT_EQ(doc.m_stars[2]->m_dec, -95 * K_DEGREES);
-    EXPECT_EQ(doc.m_stars[3]->m_ra, 15 * K_STAR_HOURS + 0.5 * K_STAR_MINUTES);
-    EXPECT_EQ(doc.m_stars[3]->m_dec, 3 * K_DEGREES);
-    EXPECT_EQ(doc.m_stars[3]->m_mag, 2.0);
+    ASSERT_EQ(doc.StarCount(), 3);
+    EXPECT_EQ(doc.Stars()[1]->m_name, "A");
+    EXPECT_EQ(doc.Stars()[1]->m_ra, 24 * kStarHours); // about 6.283, not reduced
+    EXPECT_EQ(doc.Stars()[2]->m_dec, -95 * kDegrees);
+    EXPECT_EQ(doc.Stars()[3]->m_ra, 15 * kStarHours + 0.5 * kStarMinutes);
+    EXPECT_EQ(doc.Stars()[3]->m_dec, 3 * kDegrees);
+    EXPECT_EQ(doc.Stars()[3]->m_mag, 2.0);
 }
 
 TEST(LoadStars, EmptyFileAndCutShortLastRecord) {
@@ -74,11 +74,11 @@ TEST(LoadStars, EmptyFileAndCutShortLastRecord) {
         WriteCatalogue(dir, text);
         CVeskDoc doc({dir.Data()});
         EXPECT_FALSE(doc.LoadError());
-        EXPECT_EQ(doc.m_starCount, text[0] == 'A' ? 1 : 0);
-        EXPECT_EQ(doc.m_stars[0], nullptr);
-        EXPECT_EQ(doc.m_stars[2], nullptr);
-        EXPECT_EQ(doc.m_conLabels[0], nullptr);
-        EXPECT_NE(doc.m_conLabels[89], nullptr);
+        EXPECT_EQ(doc.StarCount(), text[0] == 'A' ? 1 : 0);
+        EXPECT_EQ(doc.Stars()[0], nullptr);
+        EXPECT_EQ(doc.Stars()[2], nullptr);
+        EXPECT_EQ(doc.ConLabels()[0], nullptr);
+        EXPECT_NE(doc.ConLabels()[89], nullptr);
     }
 }
 
@@ -93,15 +93,15 @@ TEST(LoadConNames, ReadsExactly89LabelsInFileOrder) {
     WriteCatalogue(dir, "", "", labels);
     CVeskDoc doc({dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    EXPECT_EQ(doc.m_conLabels[0], nullptr);
-    const CConLabel& first = *doc.m_conLabels[1];
+    EXPECT_EQ(doc.ConLabels()[0], nullptr);
+    const CConLabel& first = *doc.ConLabels()[1];
     EXPECT_EQ(first.m_ra, 6000 * 0.00026179999999999997);
     EXPECT_EQ(first.m_dec, -4500 * 0.00017453333333333334);
     EXPECT_EQ(first.m_name, "\xA5\xAA\xAE\x79");
     for (int j = 2; j <= 89; ++j) {
-        ASSERT_NE(doc.m_conLabels[j], nullptr);
-        EXPECT_EQ(doc.m_conLabels[j]->m_name, CString("L" + std::to_string(j)));
-        EXPECT_EQ(doc.m_conLabels[j]->m_dec, -j * K_CENTIDEGREES);
+        ASSERT_NE(doc.ConLabels()[j], nullptr);
+        EXPECT_EQ(doc.ConLabels()[j]->m_name, CString("L" + std::to_string(j)));
+        EXPECT_EQ(doc.ConLabels()[j]->m_dec, -j * kCentidegrees);
     }
 }
 
@@ -110,15 +110,15 @@ TEST(LoadConLines, SegmentsGoToTheirConstellationsListInFileOrder) {
     WriteCatalogue(dir, "", "5 1 2 3 4\n0 9 9 9 9\n89 6000 -4500 0 0\n5 10 20 30 40\n5 7 7");
     CVeskDoc doc({dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    ASSERT_EQ(doc.m_conLines.size(), 90u);
-    ASSERT_EQ(doc.m_conLines[5].size(), 2u); // the cut-short last record is not stored
-    EXPECT_EQ(doc.m_conLines[5][0]->m_ra1, 1 * K_MILLIHOURS);
-    EXPECT_EQ(doc.m_conLines[5][0]->m_dec2, 4 * K_CENTIDEGREES);
-    EXPECT_EQ(doc.m_conLines[5][1]->m_ra2, 30 * K_MILLIHOURS);
-    ASSERT_EQ(doc.m_conLines[0].size(), 1u); // number 0 is kept in list 0
-    ASSERT_EQ(doc.m_conLines[89].size(), 1u);
-    EXPECT_EQ(doc.m_conLines[89][0]->m_dec1, -4500 * 0.00017453333333333334);
-    EXPECT_TRUE(doc.m_conLines[1].empty());
+    ASSERT_EQ(doc.ConLines().size(), 90u);
+    ASSERT_EQ(doc.ConLines()[5].size(), 2u); // the cut-short last record is not stored
+    EXPECT_EQ(doc.ConLines()[5][0]->m_ra1, 1 * kMillihours);
+    EXPECT_EQ(doc.ConLines()[5][0]->m_dec2, 4 * kCentidegrees);
+    EXPECT_EQ(doc.ConLines()[5][1]->m_ra2, 30 * kMillihours);
+    ASSERT_EQ(doc.ConLines()[0].size(), 1u); // number 0 is kept in list 0
+    ASSERT_EQ(doc.ConLines()[89].size(), 1u);
+    EXPECT_EQ(doc.ConLines()[89][0]->m_dec1, -4500 * 0.00017453333333333334);
+    EXPECT_TRUE(doc.ConLines()[1].empty());
 }
 
 TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrder) {
@@ -132,13 +132,13 @@ TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrd
 
     CVeskDoc doc({"", "/nonexistent/vesk", second, dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    EXPECT_EQ(doc.m_stars[1]->m_name, "Near");
-    EXPECT_EQ(doc.m_starsPath, "stars.dat");
-    EXPECT_EQ(doc.m_conNamesPath, dir.Data() + "/cnames.dat");
-    EXPECT_EQ(doc.m_conLinesPath, second + "/conlines.dat");
-    EXPECT_EQ(doc.m_conLines[1].size(), 1u);
+    EXPECT_EQ(doc.Stars()[1]->m_name, "Near");
+    EXPECT_EQ(doc.StarsPath(), "stars.dat");
+    EXPECT_EQ(doc.ConNamesPath(), dir.Data() + "/cnames.dat");
+    EXPECT_EQ(doc.ConLinesPath(), second + "/conlines.dat");
+    EXPECT_EQ(doc.ConLines()[1].size(), 1u);
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_stars[1]->m_name, "Near"); // New keeps the catalogue
+    EXPECT_EQ(doc.Stars()[1]->m_name, "Near"); // New keeps the catalogue
 }
 
 TEST(LoadCatalogue, TextsInMemoryLoadLikeTheirFiles) {
@@ -151,25 +151,25 @@ TEST(LoadCatalogue, TextsInMemoryLoadLikeTheirFiles) {
                                           {"in/conlines.dat", lines}));
     ASSERT_FALSE(files.LoadError());
     ASSERT_FALSE(memory.LoadError());
-    ASSERT_EQ(memory.m_starCount, files.m_starCount);
-    for (int i = 1; i <= files.m_starCount; ++i) {
-        EXPECT_EQ(memory.m_stars[i]->m_name, files.m_stars[i]->m_name);
-        EXPECT_EQ(memory.m_stars[i]->m_extraName, files.m_stars[i]->m_extraName);
-        EXPECT_EQ(memory.m_stars[i]->m_ra, files.m_stars[i]->m_ra);
-        EXPECT_EQ(memory.m_stars[i]->m_dec, files.m_stars[i]->m_dec);
-        EXPECT_EQ(memory.m_stars[i]->m_mag, files.m_stars[i]->m_mag);
+    ASSERT_EQ(memory.StarCount(), files.StarCount());
+    for (int i = 1; i <= files.StarCount(); ++i) {
+        EXPECT_EQ(memory.Stars()[i]->m_name, files.Stars()[i]->m_name);
+        EXPECT_EQ(memory.Stars()[i]->m_extraName, files.Stars()[i]->m_extraName);
+        EXPECT_EQ(memory.Stars()[i]->m_ra, files.Stars()[i]->m_ra);
+        EXPECT_EQ(memory.Stars()[i]->m_dec, files.Stars()[i]->m_dec);
+        EXPECT_EQ(memory.Stars()[i]->m_mag, files.Stars()[i]->m_mag);
     }
     for (int j = 1; j <= 89; ++j) {
-        EXPECT_EQ(memory.m_conLabels[j]->m_name, files.m_conLabels[j]->m_name);
-        EXPECT_EQ(memory.m_conLabels[j]->m_ra, files.m_conLabels[j]->m_ra);
+        EXPECT_EQ(memory.ConLabels()[j]->m_name, files.ConLabels()[j]->m_name);
+        EXPECT_EQ(memory.ConLabels()[j]->m_ra, files.ConLabels()[j]->m_ra);
     }
-    EXPECT_EQ(memory.m_conLines[5].size(), 2u);
-    EXPECT_EQ(memory.m_conLines[5][1]->m_ra1, files.m_conLines[5][1]->m_ra1);
-    EXPECT_EQ(memory.m_conLines[0].size(), 1u);
+    EXPECT_EQ(memory.ConLines()[5].size(), 2u);
+    EXPECT_EQ(memory.ConLines()[5][1]->m_ra1, files.ConLines()[5][1]->m_ra1);
+    EXPECT_EQ(memory.ConLines()[0].size(), 1u);
     // The texts' paths stand for the files.
-    EXPECT_EQ(memory.m_starsPath, "in/stars.dat");
-    EXPECT_EQ(memory.m_conNamesPath, "in/cnames.dat");
-    EXPECT_EQ(memory.m_conLinesPath, "in/conlines.dat");
+    EXPECT_EQ(memory.StarsPath(), "in/stars.dat");
+    EXPECT_EQ(memory.ConNamesPath(), "in/cnames.dat");
+    EXPECT_EQ(memory.ConLinesPath(), "in/conlines.dat");
 }
 
 TEST(LoadCatalogue, WordsAtTheirLimitsAreAccepted) {
@@ -178,8 +178,8 @@ TEST(LoadCatalogue, WordsAtTheirLimitsAreAccepted) {
                    "1 2 1234567890123456789\n" + LabelRecords(88));
     CVeskDoc doc({dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    EXPECT_EQ(doc.m_stars[1]->m_name, "AlphaxyBetaxyz");
-    EXPECT_EQ(doc.m_conLabels[1]->m_name, "1234567890123456789");
+    EXPECT_EQ(doc.Stars()[1]->m_name, "AlphaxyBetaxyz");
+    EXPECT_EQ(doc.ConLabels()[1]->m_name, "1234567890123456789");
 }
 
 TEST(LoadCatalogue, AtMost5999Stars) {
@@ -191,8 +191,8 @@ TEST(LoadCatalogue, AtMost5999Stars) {
         WriteCatalogue(dir, stars + "S 0 e 1 2 3"); // a cut-short 6000th record is not stored
         CVeskDoc doc({dir.Data()});
         ASSERT_FALSE(doc.LoadError());
-        EXPECT_EQ(doc.m_starCount, 5999);
-        EXPECT_NE(doc.m_stars[5999], nullptr);
+        EXPECT_EQ(doc.StarCount(), 5999);
+        EXPECT_NE(doc.Stars()[5999], nullptr);
     }
     CScratchDir dir;
     WriteCatalogue(dir, stars + "S 0 e 1 2 3 4 1 5\n");
@@ -200,7 +200,7 @@ TEST(LoadCatalogue, AtMost5999Stars) {
     ASSERT_TRUE(doc.LoadError());
     EXPECT_EQ(doc.LoadError()->kind, Kind::TooManyStars);
     EXPECT_EQ(doc.LoadError()->record, 6000);
-    EXPECT_EQ(doc.m_starCount, 0);
+    EXPECT_EQ(doc.StarCount(), 0);
 }
 
 TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
@@ -222,7 +222,7 @@ TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
         ASSERT_TRUE(doc.LoadError());
         EXPECT_EQ(doc.LoadError()->kind, Kind::Missing);
         EXPECT_EQ(doc.LoadError()->file, "conlines.dat");
-        EXPECT_EQ(doc.m_starCount, 0);
+        EXPECT_EQ(doc.StarCount(), 0);
     }
     {
         // A directory in place of the file is found but cannot be read; the copy further along
@@ -237,7 +237,7 @@ TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
     }
     {
         CScratchDir dir;
-        WriteCatalogue(dir, std::string(K_MAX_CATALOGUE_BYTES + 1, ' '));
+        WriteCatalogue(dir, std::string(kMaxCatalogueBytes + 1, ' '));
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
         EXPECT_EQ(doc.LoadError()->kind, Kind::TooLarge);

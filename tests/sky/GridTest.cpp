@@ -9,8 +9,8 @@ namespace {
 // list holds it or a list outside 1..300 is used.
 int CellOf(const CVeskDoc& doc, const CStar* star) {
     int found = 0;
-    for (int n = 0; n < CVeskDoc::K_GRID_LISTS; ++n) {
-        for (const CStar* s : doc.m_starGrid[n]) {
+    for (int n = 0; n < CVeskDoc::kGridLists; ++n) {
+        for (const CStar* s : doc.StarGrid()[n]) {
             if (s != star)
                 continue;
             EXPECT_EQ(found, 0) << "star in cells " << found << " and " << n;
@@ -26,7 +26,7 @@ int CellOf(const CVeskDoc& doc, const CStar* star) {
 class GridTest : public testing::Test {
 protected:
     void Pass(const CRect& rect, double limitMag = 6.0, double ra = 0.0) {
-        m_doc.ProjectSky(ra, 0.0, K_TEST_SCALE, rect, limitMag);
+        m_doc.ProjectSky(CChartView{ra, 0.0, kTestScale, limitMag, 0.0, 0.0}, rect);
     }
 
     CScratchDir m_dir;
@@ -54,7 +54,7 @@ TEST_F(GridTest, VisibleStarsGoIntoTheirCell) {
         CScratchDir dir;
         CVeskDoc doc;
         const CStar* star = AddStarAt(doc, c.rect, c.x, c.y);
-        doc.ProjectSky(0.0, 0.0, K_TEST_SCALE, c.rect, 6.0);
+        doc.ProjectSky(CChartView{0.0, 0.0, kTestScale, 6.0, 0.0, 0.0}, c.rect);
         EXPECT_EQ(CPoint(star->m_x, star->m_y), CPoint(c.x, c.y));
         EXPECT_EQ(CellOf(doc, star), c.cell);
     }
@@ -77,60 +77,60 @@ TEST_F(GridTest, EachPassRebuildsTheGridInStarOrder) {
     CStar* first = AddStarAt(m_doc, rect, 799, 599);
     CStar* second = AddStarAt(m_doc, rect, 790, 590);
     Pass(rect);
-    ASSERT_EQ(m_doc.m_starGrid[300], (std::vector<CStar*>{first, second}));
+    ASSERT_EQ(m_doc.StarGrid()[300], (std::vector<CStar*>{first, second}));
 
     // Moving the view centre east pushes both stars to the right, out of the window.
     Pass(rect, 6.0, 0.05);
     EXPECT_GT(first->m_x, 800);
     EXPECT_EQ(CellOf(m_doc, first), 0);
     EXPECT_EQ(CellOf(m_doc, second), 0);
-    for (const auto& list : m_doc.m_starGrid)
+    for (const auto& list : m_doc.StarGrid())
         EXPECT_TRUE(list.empty());
 
     Pass(rect);
-    EXPECT_EQ(m_doc.m_starGrid[300], (std::vector<CStar*>{first, second}));
+    EXPECT_EQ(m_doc.StarGrid()[300], (std::vector<CStar*>{first, second}));
 }
 
 TEST_F(GridTest, ThePassProjectsLabelsAndSegmentsOfConstellations1To89) {
     const CRect rect(0, 0, 800, 600);
-    m_doc.m_conLabels[1] = std::make_unique<CConLabel>(0, 0, "L");
-    m_doc.m_conLabels[89] = std::make_unique<CConLabel>(6000, 0, "L");
-    m_doc.m_conLines[0].push_back(std::make_unique<CConLine>(0, 0, 0, 0));
-    m_doc.m_conLines[1].push_back(std::make_unique<CConLine>(0, 0, 6000, 0));
-    m_doc.m_conLines[89].push_back(std::make_unique<CConLine>(-6000, 0, 12000, 0));
-    m_doc.m_conLines[0][0]->m_x1 = -77;
+    m_doc.SetConLabel(1, std::make_unique<CConLabel>(0, 0, "L"));
+    m_doc.SetConLabel(89, std::make_unique<CConLabel>(6000, 0, "L"));
+    m_doc.AddConLine(0, std::make_unique<CConLine>(0, 0, 0, 0));
+    m_doc.AddConLine(1, std::make_unique<CConLine>(0, 0, 6000, 0));
+    m_doc.AddConLine(89, std::make_unique<CConLine>(-6000, 0, 12000, 0));
+    m_doc.ConLines()[0][0]->m_x1 = -77;
     Pass(rect);
-    EXPECT_EQ(CPoint(m_doc.m_conLabels[1]->m_x, m_doc.m_conLabels[1]->m_y), CPoint(400, 300));
-    EXPECT_EQ(CPoint(m_doc.m_conLabels[89]->m_x, m_doc.m_conLabels[89]->m_y), CPoint(-1170, 300));
-    EXPECT_EQ(m_doc.m_conLines[0][0]->m_x1, -77); // list 0 is never projected
-    EXPECT_EQ(CPoint(m_doc.m_conLines[1][0]->m_x2, m_doc.m_conLines[1][0]->m_y2),
+    EXPECT_EQ(CPoint(m_doc.ConLabels()[1]->m_x, m_doc.ConLabels()[1]->m_y), CPoint(400, 300));
+    EXPECT_EQ(CPoint(m_doc.ConLabels()[89]->m_x, m_doc.ConLabels()[89]->m_y), CPoint(-1170, 300));
+    EXPECT_EQ(m_doc.ConLines()[0][0]->m_x1, -77); // list 0 is never projected
+    EXPECT_EQ(CPoint(m_doc.ConLines()[1][0]->m_x2, m_doc.ConLines()[1][0]->m_y2),
               CPoint(-1170, 300));
-    EXPECT_EQ(CPoint(m_doc.m_conLines[89][0]->m_x1, m_doc.m_conLines[89][0]->m_y1),
+    EXPECT_EQ(CPoint(m_doc.ConLines()[89][0]->m_x1, m_doc.ConLines()[89][0]->m_y1),
               CPoint(1970, 300));
-    EXPECT_EQ(CPoint(m_doc.m_conLines[89][0]->m_x2, m_doc.m_conLines[89][0]->m_y2), CPoint(0, 300));
+    EXPECT_EQ(CPoint(m_doc.ConLines()[89][0]->m_x2, m_doc.ConLines()[89][0]->m_y2), CPoint(0, 300));
 }
 
 TEST_F(GridTest, ARectWithoutCellsProjectsEverythingAndFindsNothing) {
     const CRect full(0, 0, 800, 600);
     CStar* star = AddStarAt(m_doc, full, 5, 5);
-    m_doc.m_conLabels[3] = std::make_unique<CConLabel>(6000, 0, "L");
+    m_doc.SetConLabel(3, std::make_unique<CConLabel>(6000, 0, "L"));
     for (const CRect& rect : {CRect(0, 0, 19, 600), CRect(0, 0, 800, 14), CRect(0, 0, 0, 0)}) {
         SCOPED_TRACE(testing::Message() << rect.right << "x" << rect.bottom);
         Pass(full);
         ASSERT_EQ(CellOf(m_doc, star), 1);
         star->m_x = star->m_y = -99;
-        m_doc.m_conLabels[3]->m_x = -99;
+        m_doc.ConLabels()[3]->m_x = -99;
         Pass(rect);
         // The star lies 394.5 px left of and 294.5 px above the origin, which is the middle of
         // rect now; negative coordinates truncate toward zero.
         EXPECT_EQ(CPoint(star->m_x, star->m_y), CPoint(static_cast<int>(rect.right / 2 - 394.5),
                                                        static_cast<int>(rect.bottom / 2 - 294.5)));
-        EXPECT_EQ(m_doc.m_conLabels[3]->m_x, rect.right / 2 - 1570);
-        for (const auto& list : m_doc.m_starGrid)
+        EXPECT_EQ(m_doc.ConLabels()[3]->m_x, rect.right / 2 - 1570);
+        for (const auto& list : m_doc.StarGrid())
             EXPECT_TRUE(list.empty());
-        m_doc.m_starGrid[1].push_back(star); // even a stale list is not searched
+        m_doc.AddToStarGrid(1, star); // even a stale list is not searched
         EXPECT_EQ(m_doc.FindNearestStar(5, 5, rect), nullptr);
-        m_doc.m_starGrid[1].clear();
+        m_doc.ClearStarGrid();
     }
 }
 

@@ -13,9 +13,9 @@ protected:
         auto star = std::make_unique<CStar>(name, "", 0.0, 0.0, 1.0);
         star->m_x = x;
         star->m_y = y;
-        m_doc.m_starGrid[cell].push_back(star.get());
-        m_doc.m_stars[++m_doc.m_starCount] = std::move(star);
-        return m_doc.m_stars[m_doc.m_starCount].get();
+        m_doc.AddToStarGrid(cell, star.get());
+        m_doc.AddStar(std::move(star));
+        return m_doc.Stars()[m_doc.StarCount()].get();
     }
     const CStar* Find(int x, int y) const { return m_doc.FindNearestStar(x, y, m_rect); }
 
@@ -36,8 +36,7 @@ TEST_F(SearchTest, RingOneIsVisitedTopRightBottomLeftAndTheFirstOfEqualStarsWins
         // With the stars of positions i..3 present, the one at i is found first.
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(testing::Message() << "from cell " << group[i].cell);
-            for (auto& list : m_doc.m_starGrid)
-                list.clear();
+            m_doc.ClearStarGrid();
             const CStar* expected = nullptr;
             for (int j = 3; j >= i; --j)
                 expected = Put(group[j].cell, group[j].x, group[j].y);
@@ -51,8 +50,7 @@ TEST_F(SearchTest, WithinARingTheNearestWinsAndWithinACellTheEarlierOfEqualOnes)
     const CStar* nearest = Put(42, 79, 100);
     EXPECT_EQ(Find(100, 100), nearest);
 
-    for (auto& list : m_doc.m_starGrid)
-        list.clear();
+    m_doc.ClearStarGrid();
     const CStar* first = Put(42, 75, 100);
     Put(42, 75, 100);
     Put(42, 100, 75); // same distance, different spot, later in the list
@@ -86,8 +84,7 @@ TEST_F(SearchTest, NumbersRunOnIntoTheNeighbouringRows) {
     Put(81, 10, 170);
     EXPECT_EQ(Find(10, 100), farRight);
 
-    for (auto& list : m_doc.m_starGrid)
-        list.clear();
+    m_doc.ClearStarGrid();
     // From (790, 100), column 20 and row 2 (cell 60), the right side of ring 1 is column 21:
     // numbers 41 and 61, the first cells of rows 2 and 3.
     const CStar* farLeft = Put(61, 10, 130);
@@ -139,7 +136,7 @@ const CStar* ReferenceSearch(const CVeskDoc& doc, int x, int y, const CRect& rec
         const int n = 20 * q + p;
         if (n < 1 || n > 300)
             return;
-        for (const CStar* s : doc.m_starGrid[n]) {
+        for (const CStar* s : doc.StarGrid()[n]) {
             const long long dx = s->m_x - x;
             const long long dy = s->m_y - y;
             const long long d = dx * dx + dy * dy;
@@ -174,8 +171,7 @@ TEST_F(SearchTest, AgreesWithThePlainRuleOnRandomGrids) {
         m_rect = CRect(0, 0, uniform(100, 1300), uniform(75, 1000));
         const int w = m_rect.Width() / 20;
         const int h = m_rect.Height() / 15;
-        for (auto& list : m_doc.m_starGrid)
-            list.clear();
+        m_doc.ClearStarGrid();
         const int stars = uniform(0, 12);
         for (int i = 0; i < stars; ++i) {
             const int x = uniform(0, m_rect.right - 1);

@@ -3,6 +3,7 @@
 // well-known stars sit where the sky has them.
 
 #include "platform/core/Big5.h"
+#include "sky/Units.h"
 #include "sky/VeskDoc.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,8 @@ constexpr int kShippedUnnamedStars = 2088;
 constexpr int kShippedSegments = 743;
 constexpr int kLabels = 89;
 
-// The document's units for stars: hours of right ascension and degrees of declination to radians.
-constexpr double kStarHours = 0.26179166666666664;
-constexpr double kStarDegrees = 0.017453333333333335;
 // Half an arcminute: the files keep positions to a small fraction of that.
-constexpr double kPositionTolerance = 0.5 / 60.0 * kStarDegrees;
+constexpr double kPositionTolerance = 0.5 / 60.0 * kDegrees;
 
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
@@ -66,12 +64,12 @@ double AngleBetween(const Vec3& a, const Vec3& b) {
 
 TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
     ASSERT_FALSE(Doc().LoadError().has_value());
-    ASSERT_EQ(Doc().m_starCount, kShippedStars);
+    ASSERT_EQ(Doc().StarCount(), kShippedStars);
 
     int unnamed = 0;
-    for (int i = 1; i <= Doc().m_starCount; ++i) {
-        ASSERT_NE(Doc().m_stars[i], nullptr) << "star slot " << i;
-        const CStar& star = *Doc().m_stars[i];
+    for (int i = 1; i <= Doc().StarCount(); ++i) {
+        ASSERT_NE(Doc().Stars()[i], nullptr) << "star slot " << i;
+        const CStar& star = *Doc().Stars()[i];
         EXPECT_LE(star.m_extraName.GetLength(), 7) << "star " << i;
         EXPECT_LE(star.m_mag, 6.0) << "star " << i;
         if (star.m_name == CString("-"))
@@ -81,11 +79,11 @@ TEST_F(ShippedCatalogueTest, HoldsEveryStarLabelAndFigure) {
 
     size_t segments = 0;
     for (int j = 1; j <= kLabels; ++j) {
-        ASSERT_NE(Doc().m_conLabels[j], nullptr) << "label " << j;
-        EXPECT_FALSE(Doc().m_conLines[j].empty()) << "constellation " << j << " has no figure";
-        segments += Doc().m_conLines[j].size();
+        ASSERT_NE(Doc().ConLabels()[j], nullptr) << "label " << j;
+        EXPECT_FALSE(Doc().ConLines()[j].empty()) << "constellation " << j << " has no figure";
+        segments += Doc().ConLines()[j].size();
     }
-    EXPECT_TRUE(Doc().m_conLines[0].empty());
+    EXPECT_TRUE(Doc().ConLines()[0].empty());
     EXPECT_EQ(segments, static_cast<size_t>(kShippedSegments));
 }
 
@@ -100,8 +98,8 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
         {84, "大熊座"},   {87, "室女座"},   {88, "飛魚座"},   {89, "狐狸座"},
     };
     for (const auto& c : cases) {
-        ASSERT_NE(Doc().m_conLabels[c.number], nullptr);
-        EXPECT_EQ(Doc().m_conLabels[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
+        ASSERT_NE(Doc().ConLabels()[c.number], nullptr);
+        EXPECT_EQ(Doc().ConLabels()[c.number]->m_name.bytes(), Utf8ToBig5(c.name))
             << "label " << c.number << " should be " << c.name;
     }
 }
@@ -111,16 +109,16 @@ TEST_F(ShippedCatalogueTest, LabelsAreTraditionalChineseNamesInFileOrder) {
 // 16 degrees off); figures numbered one off, or Serpens' head and tail swapped (about 40 degrees),
 // land well beyond that.
 TEST_F(ShippedCatalogueTest, EveryFigureLiesAroundItsLabel) {
-    const double limit = 20.0 * kStarDegrees;
+    const double limit = 20.0 * kDegrees;
     for (int j = 1; j <= kLabels; ++j) {
         Vec3 sum{0.0, 0.0, 0.0};
-        for (const auto& line : Doc().m_conLines[j]) {
+        for (const auto& line : Doc().ConLines()[j]) {
             for (const Vec3& end :
                  {UnitVector(line->m_ra1, line->m_dec1), UnitVector(line->m_ra2, line->m_dec2)}) {
                 sum = {sum.x + end.x, sum.y + end.y, sum.z + end.z};
             }
         }
-        const CConLabel& label = *Doc().m_conLabels[j];
+        const CConLabel& label = *Doc().ConLabels()[j];
         EXPECT_LT(AngleBetween(sum, UnitVector(label.m_ra, label.m_dec)), limit)
             << "figure " << j << " (" << Big5ToUtf8(label.m_name.bytes()) << ")";
     }
@@ -151,15 +149,15 @@ TEST_F(ShippedCatalogueTest, WellKnownStarsByNameAndConstellation) {
         const std::string name = Utf8ToBig5(c.name);
         const CStar* found = nullptr;
         int matches = 0;
-        for (int i = 1; i <= Doc().m_starCount; ++i) {
-            const CStar& star = *Doc().m_stars[i];
+        for (int i = 1; i <= Doc().StarCount(); ++i) {
+            const CStar& star = *Doc().Stars()[i];
             if (star.m_name.bytes() == name && star.m_extraName.bytes() == c.constellation) {
                 found = &star;
                 ++matches;
             }
         }
         ASSERT_EQ(matches, 1) << c.name << " " << c.constellation;
-        const double dec = c.decDegrees * kStarDegrees;
+        const double dec = c.decDegrees * kDegrees;
         EXPECT_NEAR(found->m_dec, dec, kPositionTolerance) << c.name << " " << c.constellation;
         EXPECT_NEAR((found->m_ra - c.raHours * kStarHours) * std::cos(dec), 0.0, kPositionTolerance)
             << c.name << " " << c.constellation;

@@ -70,31 +70,30 @@ inline void WriteCatalogue(const CScratchDir& dir, const std::string& stars,
 }
 
 // The view used to place stars: centre (0, 0), this scale, origin (x0, y0).
-inline constexpr double K_TEST_SCALE = 1000.0;
+inline constexpr double kTestScale = 1000.0;
 
-// A sky position that the projection about (0, 0) at K_TEST_SCALE with origin (x0, y0) puts
+// A sky position that the projection about (0, 0) at kTestScale with origin (x0, y0) puts
 // exactly on screen point (x, y). Aims at the middle of the pixel so truncation lands on it.
 inline void PositionFor(int x, int y, int x0, int y0, double& ra, double& dec) {
     const double tx = x + (x >= 0 ? 0.5 : -0.5);
     const double ty = y + (y >= 0 ? 0.5 : -0.5);
-    const double u = (x0 - tx) / K_TEST_SCALE; // eastward offset on the plane, radians
-    const double v = (y0 - ty) / K_TEST_SCALE; // northward offset
+    const double u = (x0 - tx) / kTestScale; // eastward offset on the plane, radians
+    const double v = (y0 - ty) / kTestScale; // northward offset
     const double rho = std::hypot(u, v);
     const double f = std::sin(rho) / rho;
     dec = std::asin(v * f);
     ra = std::atan2(u * f, std::cos(rho));
 }
 
-// Appends a star to doc that the pass over rect (centre (0, 0), K_TEST_SCALE) puts at (x, y).
+// Appends a star to doc that the pass over rect (centre (0, 0), kTestScale) puts at (x, y).
 inline CStar* AddStarAt(CVeskDoc& doc, const CRect& rect, int x, int y, double mag = 3.0,
                         const char* name = "S") {
     const int x0 = (rect.left + rect.right) / 2;
     const int y0 = (rect.top + rect.bottom) / 2;
     double ra = 0, dec = 0;
     PositionFor(x, y, x0, y0, ra, dec);
-    const CChartProjection p = ProjectToChart(ra, dec, 0.0, 0.0, K_TEST_SCALE, x0, y0);
+    const CChartProjection p = ProjectToChart(ra, dec, 0.0, 0.0, kTestScale, x0, y0);
     EXPECT_EQ(p.outcome, CChartProjection::Outcome::Regular);
     EXPECT_EQ(p.point, CPoint(x, y)) << "test star misplaced";
-    doc.m_stars[++doc.m_starCount] = std::make_unique<CStar>(name, "", ra, dec, mag);
-    return doc.m_stars[doc.m_starCount].get();
+    return doc.AddStar(std::make_unique<CStar>(name, "", ra, dec, mag));
 }

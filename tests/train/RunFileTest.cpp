@@ -36,7 +36,7 @@ TEST(RunFile, RoundTripKeepsTheWholeRun) {
 
     EXPECT_EQ(RunToJson(*back), RunToJson(run));
     EXPECT_EQ(back->m_startedUtc, run.m_startedUtc);
-    EXPECT_DOUBLE_EQ(back->m_settings.m_radiantRA, run.m_settings.m_radiantRA);
+    EXPECT_DOUBLE_EQ(back->m_settings.m_view.m_radiantRA, run.m_settings.m_view.m_radiantRA);
     ASSERT_EQ(back->m_meteors.size(), 4u);
     EXPECT_EQ(back->m_meteors[1].m_drawnEnd, (CPoint{100, 100}));
     EXPECT_TRUE(back->m_meteors[2].m_hasTrain);

@@ -94,7 +94,7 @@ TEST(Score, RadiantTestOfPlotsAgainstTheStreaks) {
 TEST(Score, UnplaceablePixelsLeaveThePlotUnmeasured) {
     const CRunRecord run = FixtureRun();
     const CScore s = ScoreRun(run, MatchSightings(run.m_meteors, run.m_log, CMatchOptions{}),
-                              [](CPoint) { return std::optional<CSkyPos>(); });
+                              [](CPoint) { return std::optional<CSkyPosition>(); });
     EXPECT_EQ(s.m_seen, 3);
     EXPECT_EQ(s.m_plotted, 0);
     EXPECT_FALSE(s.m_plotErrorDeg.has_value());
@@ -110,9 +110,9 @@ TEST(Score, EmptyRunHasNoRates) {
 }
 
 TEST(SkyGeometry, BackwardDistance) {
-    const CSkyPos start{0.0, 0.0}, end{-0.1, 0.0}; // westward along the equator
+    const CSkyPosition start{0.0, 0.0}, end{-0.1, 0.0}; // westward along the equator
     struct Case {
-        CSkyPos point;
+        CSkyPosition point;
         double degrees;
     } cases[] = {
         {{0.5, 0.0}, 0.0},               // behind the start, on the line
@@ -122,7 +122,7 @@ TEST(SkyGeometry, BackwardDistance) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(BackwardDistance(start, end, c.point) * kDeg, c.degrees, 1e-9)
-            << c.point.ra << " " << c.point.dec;
+            << c.point.m_ra << " " << c.point.m_dec;
     EXPECT_NEAR(AngularDistance({0.0, 0.0}, {M_PI, 0.0}), M_PI, 1e-12);
     EXPECT_NEAR(PositionAngle({0.0, 0.0}, {0.0, 0.1}) * kDeg, 0.0, 1e-9);  // north
     EXPECT_NEAR(PositionAngle({0.0, 0.0}, {0.1, 0.0}) * kDeg, 90.0, 1e-9); // east

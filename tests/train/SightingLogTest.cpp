@@ -72,7 +72,7 @@ namespace {
 TEST(TrainerRun, TimesOnTheRunsClock) {
     CTrainerRun run;
     CRunSettings settings;
-    settings.m_scale = 446.0;
+    settings.m_view.m_scale = 446.0;
     run.Note(0, 500); // before any run: ignored
     run.Start(settings, 1798000000, 10000);
     run.Observe(70500, 10500); // window-system stamps run 60000 ms ahead of the steady clock

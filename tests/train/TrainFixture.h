@@ -11,8 +11,8 @@ namespace trainfixture {
 
 inline constexpr double kRadPerPixel = 0.001;
 
-inline std::optional<CSkyPos> FlatSky(CPoint p) {
-    return CSkyPos{-p.x * kRadPerPixel, -p.y * kRadPerPixel};
+inline std::optional<CSkyPosition> FlatSky(CPoint p) {
+    return CSkyPosition{-p.x * kRadPerPixel, -p.y * kRadPerPixel};
 }
 
 inline CRunMeteor Meteor(std::int64_t ms, int magnitude, bool train, CPoint from, CPoint to) {
@@ -46,12 +46,12 @@ inline CRunRecord FixtureRun() {
     CRunRecord run;
     run.m_startedUtc = 1798000000;
     run.m_durationMs = 50000;
-    run.m_settings.m_radiantRA = 100 * kRadPerPixel; // the pixel (-100, 0)
-    run.m_settings.m_radiantDec = 0.0;
+    run.m_settings.m_view.m_radiantRA = 100 * kRadPerPixel; // the pixel (-100, 0)
+    run.m_settings.m_view.m_radiantDec = 0.0;
     run.m_settings.m_frequency = 20;
     run.m_settings.m_clientWidth = 800;
     run.m_settings.m_clientHeight = 600;
-    run.m_settings.m_scale = 446.25;
+    run.m_settings.m_view.m_scale = 446.25;
     run.m_meteors = {
         Meteor(0, 1, true, {0, 0}, {100, 0}),
         Meteor(10000, 3, false, {0, 50}, {100, 100}),

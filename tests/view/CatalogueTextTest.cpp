@@ -45,9 +45,9 @@ TEST(CatalogueTextTest, EveryNameDrawsAsTheTextEngineDrawsIt) {
     const CVeskDoc doc(std::vector<std::string>{VESK_SOURCE_DIR "/data"});
     ASSERT_FALSE(doc.LoadError());
     std::set<std::string> names;
-    for (int i = 1; i <= doc.m_starCount; ++i)
-        names.insert(doc.m_stars[i]->m_name.bytes());
-    for (const auto& label : doc.m_conLabels)
+    for (int i = 1; i <= doc.StarCount(); ++i)
+        names.insert(doc.Stars()[i]->m_name.bytes());
+    for (const auto& label : doc.ConLabels())
         if (label)
             names.insert(label->m_name.bytes());
     ASSERT_GT(names.size(), 400u);

@@ -19,6 +19,7 @@ protected:
         m_host.resize(800, 640);
         m_view = new CVeskView(&m_doc, &m_host);
         m_view->setGeometry(0, 0, 800, 600);
+        m_view->SetHost(&m_chartHost);
         m_host.show();
     }
 
@@ -29,24 +30,26 @@ protected:
     }
 
     CVeskDoc m_doc;
+    CRecordingHost m_chartHost;
     QWidget m_host;
     CVeskView* m_view;
 };
 
 TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
     ASSERT_FALSE(m_doc.LoadError().has_value());
-    ASSERT_GT(m_doc.m_starCount, 1000);
+    ASSERT_GT(m_doc.StarCount(), 1000);
     Paint(); // a paint runs the whole drawing
     const QImage& surface = m_view->SurfaceImage();
     ASSERT_EQ(surface.size(), QSize(800, 600));
 
     int checked = 0;
-    for (int i = 1; i <= m_doc.m_starCount; ++i) {
-        const CStar& star = *m_doc.m_stars[i];
+    for (int i = 1; i <= m_doc.StarCount(); ++i) {
+        const CStar& star = *m_doc.Stars()[i];
         if (StarClass(star.m_mag) > 1)
             continue;
-        const CChartProjection p = ProjectToChart(star.m_ra, star.m_dec, 2.2034131944444, -0.068068,
-                                                  446.21154246822704, 400, 300);
+        const CChartProjection p =
+            ProjectToChart(star.m_ra, star.m_dec, kDefaultChartView.m_centerRA,
+                           kDefaultChartView.m_centerDec, kDefaultChartView.m_scale, 400, 300);
         if (p.outcome != CChartProjection::Outcome::Regular || p.point.x < 2 || p.point.x > 797 ||
             p.point.y < 2 || p.point.y > 597)
             continue;
@@ -65,8 +68,8 @@ TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
 
 TEST_F(CShippedChartTest, PaintSetsTheCaption) {
     Paint();
-    EXPECT_EQ(m_host.windowTitle(), QString::fromUtf8("Orvane 1.3bata"));
-    EXPECT_FALSE(m_host.windowIcon().isNull());
+    EXPECT_EQ(m_chartHost.m_caption, QString::fromUtf8("Orvane 1.3bata"));
+    EXPECT_FALSE(m_chartHost.m_icon.isNull());
 }
 
 TEST_F(CShippedChartTest, PrintsTheChartToAFileThroughTheDialogSeam) {

@@ -70,7 +70,7 @@ TEST_F(CViewTest, EachClassLightsItsReferencePixels) {
         {6.0, 0, 0, {"s"}},
         {6.6, 0, 0, {"."}},
     };
-    m_view->m_limitMag = 7.0;
+    m_view->ChartView().m_limitMag = 7.0;
     std::vector<CStar*> stars;
     int x = 100;
     for (const CGlyphCase& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(CViewTest, EachClassLightsItsReferencePixels) {
 }
 
 TEST_F(CViewTest, StarsFainterThanTheLimitAreNotDrawn) {
-    m_view->m_limitMag = 3.0;
+    m_view->ChartView().m_limitMag = 3.0;
     AddStar(200, 200, 3.0);
     AddStar(400, 200, 3.01);
     Redraw();
@@ -152,7 +152,7 @@ TEST_F(CViewTest, StarNamesSkipTheNamelessDash) {
     const QImage before = Surface().copy();
 
     ASSERT_TRUE(Command(ID_SHOW_STARNAMES));
-    EXPECT_EQ(m_view->m_showStarNames, 1);
+    EXPECT_EQ(m_view->Display().m_showStarNames, 1);
     const QImage after = Surface().copy();
 
     EXPECT_TRUE(Changed(before, after, nameless->m_x - 10, nameless->m_y - 10, 60, 30).empty());
@@ -171,8 +171,8 @@ protected:
     // Constellation j with a label at `at` and one segment from `from` to `to`: screen points
     // that Render puts in place after the projection pass.
     void Add(int j, CPoint at, CPoint from, CPoint to) {
-        m_doc.m_conLabels[j] = std::make_unique<CConLabel>(0, 0, "Ori");
-        m_doc.m_conLines[j].push_back(std::make_unique<CConLine>(0, 0, 0, 0));
+        m_doc.SetConLabel(j, std::make_unique<CConLabel>(0, 0, "Ori"));
+        m_doc.AddConLine(j, std::make_unique<CConLine>(0, 0, 0, 0));
         m_scenes.push_back({j, at, from, to});
     }
 
@@ -180,8 +180,8 @@ protected:
     void Render() {
         Redraw();
         for (const Scene& s : m_scenes) {
-            CConLabel& label = *m_doc.m_conLabels[s.j];
-            CConLine& line = *m_doc.m_conLines[s.j].back();
+            CConLabel& label = *m_doc.ConLabels()[s.j];
+            CConLine& line = *m_doc.ConLines()[s.j].back();
             label.m_x = s.at.x;
             label.m_y = s.at.y;
             line.m_x1 = s.from.x;
@@ -208,7 +208,7 @@ TEST_F(CConstellationTest, LinesOnlyWhileTheLabelIsOnTheChart) {
     Add(3, {300, 600}, {50, 500}, {250, 500}); // label on the bottom edge
     Add(4, {799, 599}, {50, 550}, {250, 550}); // last pixel inside: drawn
     Add(5, {-1, 100}, {50, 580}, {250, 580});  // outside to the left
-    m_view->m_showConLines = 1;
+    m_view->Display().m_showConLines = 1;
     Render();
 
     EXPECT_EQ(Pixel(50, 400), kConLine);
@@ -226,7 +226,7 @@ TEST_F(CConstellationTest, SegmentsOfHalfTheHeightOrMoreAreLeftOut) {
     Add(1, {100, 100}, {10, 300}, {10 + 299, 300});  // 299 < 300: drawn
     Add(2, {100, 200}, {10, 400}, {10 + 300, 400});  // 300² = 600² / 4: not drawn
     Add(3, {100, 300}, {-35000, 500}, {35000, 500}); // crosses the chart, 70 000 long
-    m_view->m_showConLines = 1;
+    m_view->Display().m_showConLines = 1;
     Render();
     EXPECT_EQ(Pixel(200, 300), kConLine);
     EXPECT_FALSE(AnyLit(0, 400, kWidth, 1));
@@ -235,7 +235,7 @@ TEST_F(CConstellationTest, SegmentsOfHalfTheHeightOrMoreAreLeftOut) {
 
 TEST_F(CConstellationTest, NamesWithoutLines) {
     Add(1, {100, 100}, {50, 400}, {250, 400});
-    m_view->m_showConNames = 1;
+    m_view->Display().m_showConNames = 1;
     Render();
     bool green = false;
     for (int y = 100; y < 120; ++y)

@@ -43,7 +43,7 @@ TEST_F(HostileSizeTest, SqueezedIdleAndWhileObservingTheChartComesBack) {
                                 ID_SHOW_CONLINES, ID_SHOW_RADIANT})
                 ASSERT_TRUE(Command(id));
             if (observing) {
-                EXPECT_NE(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+                EXPECT_NE(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
             }
         }
         Resize(QSize(800, 600));
@@ -53,7 +53,7 @@ TEST_F(HostileSizeTest, SqueezedIdleAndWhileObservingTheChartComesBack) {
         }
     }
     // Only the 1 x 1 and the 19 x 14 areas could hold a meteor.
-    for (const auto& m : m_doc.m_meteors)
+    for (const auto& m : m_view->Run().Meteors())
         EXPECT_TRUE(m->m_start == CPoint(0, 0) || (m->m_start.x < 19 && m->m_start.y < 14));
 }
 

@@ -4,10 +4,10 @@
 // lists them all, and the chart is exactly as it was. A second run starts from an empty list.
 #include "ShippedChartHost.h"
 
+#include "observe/Meteor.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
 #include "platform/core/Seams.h"
-#include "sky/Meteor.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -41,7 +41,7 @@ protected:
     }
 
     int ReportRows() {
-        CReportDlg dlg(nullptr, &m_doc, m_view->m_clientRect);
+        CReportDlg dlg(nullptr, &m_doc, &m_view->Run(), m_view->ClientRect());
         int rows = -1;
         QTimer::singleShot(0, &dlg, [&] {
             rows = dlg.m_list.GetItemCount();
@@ -58,29 +58,30 @@ protected:
 
 TEST_F(LongWatchTest, AnHourAtSixtyAMinuteKeepsEveryMeteorInOrderAndTheChartUnchanged) {
     ASSERT_FALSE(m_doc.LoadError().has_value());
-    m_view->m_frequency = 60; // a spawn test modulo 9 on each tick
-    m_view->m_showRadiant = 1;
+    m_view->Run().SetFrequency(60); // a spawn test modulo 9 on each tick
+    m_view->Display().m_showRadiant = 1;
     m_view->repaint();
     const QImage chart = m_view->SurfaceImage().copy();
 
     Watch(kHour);
 
     // About one tick in nine brings a meteor: 4000 expected of 36000 ticks.
-    const size_t count = m_doc.m_meteors.size();
+    const size_t count = m_view->Run().Meteors().size();
     EXPECT_GT(count, 3500u);
     EXPECT_LT(count, 4500u);
     for (size_t i = 1; i < count; ++i)
-        ASSERT_LE(m_doc.m_meteors[i - 1]->m_time.GetTime(), m_doc.m_meteors[i]->m_time.GetTime())
+        ASSERT_LE(m_view->Run().Meteors()[i - 1]->m_time.GetTime(),
+                  m_view->Run().Meteors()[i]->m_time.GetTime())
             << "meteor " << i << " out of order";
-    EXPECT_LT(m_doc.m_meteors.front()->m_time.GetTime(), m_start + 60);
-    EXPECT_GE(m_doc.m_meteors.back()->m_time.GetTime(), m_start + kHour - 60);
+    EXPECT_LT(m_view->Run().Meteors().front()->m_time.GetTime(), m_start + 60);
+    EXPECT_GE(m_view->Run().Meteors().back()->m_time.GetTime(), m_start + kHour - 60);
     EXPECT_GT(m_pausedMs, count * 10); // every meteor was animated, most of them over many steps
     EXPECT_EQ(m_view->SurfaceImage(), chart);
     EXPECT_EQ(ReportRows(), static_cast<int>(count));
 
     Watch(1);
-    EXPECT_LT(m_doc.m_meteors.size(), 20u); // the second run started from an empty list
-    for (const auto& m : m_doc.m_meteors)
+    EXPECT_LT(m_view->Run().Meteors().size(), 20u); // the second run started from an empty list
+    for (const auto& m : m_view->Run().Meteors())
         EXPECT_GE(m->m_time.GetTime(), m_start + kHour);
 }
 

@@ -1,11 +1,12 @@
 // The navigation arithmetic and the enabling rules, without a window.
 #include "view/Navigation.h"
+#include "sky/ChartView.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kDefaultScale = 446.21154246822704;
+constexpr double kDefaultScale = kDefaultChartView.m_scale;
 
 TEST(Navigation, StepsAtTheDefaultScale) {
     EXPECT_NEAR(PannedLeft(1.0, kDefaultScale) - 1.0, 0.2016980, 1e-7);

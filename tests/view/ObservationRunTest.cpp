@@ -59,7 +59,7 @@ protected:
     void NextDraw(int n, int want) { m_draws.push_back(DrawFor(n, want, m_offset)); }
 
     // The next spawn test comes out as wanted (modulus 27 at the default rate of 20 a minute).
-    void NextTickSpawns(bool spawn) { NextDraw(550 / m_view->m_frequency, spawn ? 0 : 1); }
+    void NextTickSpawns(bool spawn) { NextDraw(550 / m_view->Run().Frequency(), spawn ? 0 : 1); }
 
     std::optional<bool> Enabled(unsigned id) {
         CEnableRecorder ui(id);
@@ -78,23 +78,23 @@ TEST_F(CRunTest, TicksThatFallDueBringAnimatedMeteorsAndLeaveTheChartAsItWas) {
     const QImage chart = Surface().copy();
 
     ASSERT_TRUE(Command(ID_OBSERVE_START));
-    EXPECT_EQ(m_view->m_observing, 1);
+    EXPECT_TRUE(m_view->Run().IsObserving());
     for (bool spawn : {true, false, true, true}) {
         NextTickSpawns(spawn);
         m_view->OnTimer(1);
     }
     ASSERT_TRUE(Command(ID_OBSERVE_END));
 
-    EXPECT_EQ(m_view->m_observing, 0);
-    ASSERT_EQ(m_doc.m_meteors.size(), 3u);
-    for (const auto& m : m_doc.m_meteors) {
+    EXPECT_FALSE(m_view->Run().IsObserving());
+    ASSERT_EQ(m_view->Run().Meteors().size(), 3u);
+    for (const auto& m : m_view->Run().Meteors()) {
         EXPECT_TRUE(Client().PtInRect(m->m_start));
         EXPECT_EQ(m->m_time.GetTime(), LocalTime(21, 5, 7));
     }
     EXPECT_GT(m_pausedMs, 0u); // every step waited through the pause
-    EXPECT_EQ(m_view->m_animation.m_travelled, 0.0);
+    EXPECT_EQ(m_view->Run().Animation().m_travelled, 0.0);
     EXPECT_EQ(Surface(), chart); // every line was drawn twice
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
 }
 
 // The view's own pens, as the animation picks them by magnitude class: the same path drawn for
@@ -131,7 +131,7 @@ TEST_F(CRunTest, EachMagnitudeClassDrawsWithItsOwnPen) {
         NextDraw(1000, 0); // length 50: the path runs right to (350, 100)
         NextDraw(10, 1);   // no train
         m_view->OnTimer(1);
-        ASSERT_EQ(m_doc.m_meteors.back()->m_magnitude, magnitude);
+        ASSERT_EQ(m_view->Run().Meteors().back()->m_magnitude, magnitude);
         ASSERT_TRUE(seen.has_value());
         classes.push_back(*seen);
     }
@@ -156,10 +156,10 @@ TEST_F(CRunTest, WhileRunningStartReportAndSettingsAreGreyedAndZoomIsRefused) {
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(Enabled(id), std::optional<bool>(false)) << id;
     EXPECT_FALSE(Enabled(ID_OBSERVE_END).has_value());
-    const double scale = m_view->m_scale;
+    const double scale = m_view->ChartView().m_scale;
     ASSERT_TRUE(Command(ID_ZOOM_IN));
     EXPECT_EQ(m_messages, std::vector<QString>{QStringLiteral("觀測時不要隨便改變視野")});
-    EXPECT_EQ(m_view->m_scale, scale);
+    EXPECT_EQ(m_view->ChartView().m_scale, scale);
 
     ASSERT_TRUE(Command(ID_OBSERVE_END));
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
@@ -173,10 +173,10 @@ TEST_F(CRunTest, TheMeteorsStayAfterTheEndAndTheNextStartDropsThem) {
     m_view->OnTimer(1);
     ASSERT_TRUE(Command(ID_OBSERVE_END));
     ASSERT_TRUE(Command(ID_OBSERVE_END)); // ending again while idle changes nothing
-    EXPECT_EQ(m_doc.m_meteors.size(), 1u);
+    EXPECT_EQ(m_view->Run().Meteors().size(), 1u);
 
     ASSERT_TRUE(Command(ID_OBSERVE_START));
-    EXPECT_TRUE(m_doc.m_meteors.empty());
+    EXPECT_TRUE(m_view->Run().Meteors().empty());
     ASSERT_TRUE(Command(ID_OBSERVE_END));
 }
 
@@ -186,13 +186,13 @@ TEST_F(CRunTest, ATickWithAnEmptyClientAreaOnlyWritesTheClock) {
     m_view->resize(kWidth, 0);
     NextTickSpawns(true);
     m_view->OnTimer(1);
-    EXPECT_TRUE(m_doc.m_meteors.empty());
+    EXPECT_TRUE(m_view->Run().Meteors().empty());
     EXPECT_EQ(m_draws.size(), 1u); // no spawn test was drawn
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
 
     m_view->resize(kWidth, kHeight);
     m_view->OnTimer(1);
-    EXPECT_EQ(m_doc.m_meteors.size(), 1u);
+    EXPECT_EQ(m_view->Run().Meteors().size(), 1u);
     ASSERT_TRUE(Command(ID_OBSERVE_END));
 }
 
@@ -201,9 +201,9 @@ TEST_F(CRunTest, ARepaintDuringTheRunPutsThePlaceholderBackUntilTheNextTick) {
     ASSERT_TRUE(Command(ID_OBSERVE_START));
     NextTickSpawns(false);
     m_view->OnTimer(1);
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("21:05:07"));
     m_view->repaint();
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
     ASSERT_TRUE(Command(ID_OBSERVE_END));
 }
 

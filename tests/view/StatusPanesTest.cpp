@@ -10,26 +10,26 @@ const QString kUntouched = QStringLiteral("untouched");
 
 class CStatusPanesTest : public CViewTest {
 protected:
-    CStatusPanesTest() { m_view->m_scale = 446.21154246822704; }
+    CStatusPanesTest() { m_view->ChartView().m_scale = kDefaultChartView.m_scale; }
 
     void MarkPanes() {
         for (int i = 0; i < kPanes; ++i)
-            m_statusBar->SetPaneText(i, kUntouched, false);
+            m_chartHost.SetPaneText(i, kUntouched);
     }
 
     // The panes that no longer hold the mark, with their texts.
     std::map<int, QString> Rewritten() const {
         std::map<int, QString> out;
         for (int i = 0; i < kPanes; ++i)
-            if (m_statusBar->GetPaneText(i) != kUntouched)
-                out[i] = m_statusBar->GetPaneText(i);
+            if (m_chartHost.GetPaneText(i) != kUntouched)
+                out[i] = m_chartHost.GetPaneText(i);
         return out;
     }
 };
 
 TEST_F(CStatusPanesTest, EachCommandRewritesOnlyItsPane) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
     Redraw();
     struct Case {
         unsigned id;
@@ -58,8 +58,8 @@ TEST_F(CStatusPanesTest, EachCommandRewritesOnlyItsPane) {
 }
 
 TEST_F(CStatusPanesTest, PaintWritesPanesOneToFour) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
     MarkPanes();
     Paint();
     const std::map<int, QString> expected = {
@@ -72,10 +72,10 @@ TEST_F(CStatusPanesTest, PaintWritesPanesOneToFour) {
 }
 
 TEST_F(CStatusPanesTest, ARepaintWhileObservingResetsTheClock) {
-    m_view->m_observing = 1;
-    m_statusBar->SetPaneText(4, QStringLiteral("21:04:05"), false);
+    m_view->Run().SetObserving(true);
+    m_chartHost.SetPaneText(4, QStringLiteral("21:04:05"));
     Paint();
-    EXPECT_EQ(m_statusBar->GetPaneText(4), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_chartHost.GetPaneText(4), QStringLiteral("--:--:--"));
 }
 
 } // namespace

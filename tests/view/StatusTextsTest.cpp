@@ -6,23 +6,28 @@
 
 namespace {
 
-constexpr double kDefaultScale = 446.21154246822704;
+// The start-up view with another scale and limiting magnitude.
+CChartView ViewWith(double scale, double limitMag = kDefaultChartView.m_limitMag) {
+    CChartView view = kDefaultChartView;
+    view.m_scale = scale;
+    view.m_limitMag = limitMag;
+    return view;
+}
 
 TEST(StatusTexts, DefaultsAtHeight600) {
-    EXPECT_EQ(CenterPaneText(2.2034131944444, -0.068068).bytes(), "視野中心：8.421h   -3.900°");
-    EXPECT_EQ(CenterPaneText(2.2034131944444, -0.068068, true).bytes(),
-              "視野中心：8.421h  -3.900°");
-    EXPECT_EQ(RadiusPaneText(600, kDefaultScale).bytes(), "視野半徑：39°");
-    EXPECT_EQ(RadiusPaneText(0, kDefaultScale).bytes(), "視野半徑：0°");
-    EXPECT_EQ(LimitPaneText(4.5).bytes(), "極限星等 4.5");
-    EXPECT_EQ(LimitPaneText(-0.5).bytes(), "極限星等 -0.5");
+    EXPECT_EQ(CenterPaneText(kDefaultChartView).bytes(), "視野中心：8.421h   -3.900°");
+    EXPECT_EQ(CenterPaneText(kDefaultChartView, true).bytes(), "視野中心：8.421h  -3.900°");
+    EXPECT_EQ(RadiusPaneText(kDefaultChartView, 600).bytes(), "視野半徑：39°");
+    EXPECT_EQ(RadiusPaneText(kDefaultChartView, 0).bytes(), "視野半徑：0°");
+    EXPECT_EQ(LimitPaneText(kDefaultChartView).bytes(), "極限星等 4.5");
+    EXPECT_EQ(LimitPaneText(ViewWith(kDefaultChartView.m_scale, -0.5)).bytes(), "極限星等 -0.5");
 }
 
 TEST(StatusTexts, RadiusRoundsToWholeDegrees) {
     // height × 0.15915457091927682 ÷ scale × 180
-    EXPECT_EQ(RadiusPaneText(100, 1000.0).bytes(), "視野半徑：3°");   // 2.86
-    EXPECT_EQ(RadiusPaneText(1000, 1000.0).bytes(), "視野半徑：29°"); // 28.65
-    EXPECT_EQ(RadiusPaneText(2000, 100.0).bytes(), "視野半徑：573°"); // 572.96
+    EXPECT_EQ(RadiusPaneText(ViewWith(1000.0), 100).bytes(), "視野半徑：3°");   // 2.86
+    EXPECT_EQ(RadiusPaneText(ViewWith(1000.0), 1000).bytes(), "視野半徑：29°"); // 28.65
+    EXPECT_EQ(RadiusPaneText(ViewWith(100.0), 2000).bytes(), "視野半徑：573°"); // 572.96
 }
 
 TEST(RadiantPoint, OutcomesOnAnOddSizedClient) {
@@ -39,7 +44,8 @@ TEST(RadiantPoint, OutcomesOnAnOddSizedClient) {
         {0.0, 0.5, 0.0, 0.0, 100.0, {400, 250}},      // due north
     };
     for (const Case& c : cases) {
-        const CPoint p = RadiantScreenPoint(c.ra, c.dec, c.centerRA, c.centerDec, c.scale, client);
+        const CChartView view{c.centerRA, c.centerDec, c.scale, 0.0, c.ra, c.dec};
+        const CPoint p = RadiantScreenPoint(view, client);
         EXPECT_EQ(p, c.expected) << "radiant " << c.ra << "," << c.dec << " got " << p.x << ","
                                  << p.y;
     }

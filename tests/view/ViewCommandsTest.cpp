@@ -48,24 +48,24 @@ TEST_F(CMarkerTest, MarkerBitmapIsNotBlank) {
 
 TEST_F(CMarkerTest, ShownRedrawnAndSwitchedOffLeavesNoMarker) {
     Redraw();
-    ASSERT_EQ(m_view->m_radiantPt, CPoint(400, 200));
+    ASSERT_EQ(m_view->RadiantPoint(), CPoint(400, 200));
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 
     ASSERT_TRUE(Command(ID_SHOW_RADIANT));
-    EXPECT_EQ(m_view->m_showRadiant, 1);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 1);
     EXPECT_TRUE(MarkerAt({400, 200}));
 
     Redraw(); // a render with the flag set draws exactly one marker
     EXPECT_TRUE(MarkerAt({400, 200}));
 
     ASSERT_TRUE(Command(ID_SHOW_RADIANT));
-    EXPECT_EQ(m_view->m_showRadiant, 0);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 0);
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 }
 
 TEST_F(CMarkerTest, TogglingTwiceRestoresEveryPixel) {
-    m_view->m_showStarNames = 1;
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showStarNames = 1;
+    m_view->Display().m_showRadiant = 1;
     PlaceRadiant(101, 101); // over a star, so the exclusive-or meets lit pixels
     Redraw();
     const QImage before = Surface().copy();
@@ -76,25 +76,28 @@ TEST_F(CMarkerTest, TogglingTwiceRestoresEveryPixel) {
 }
 
 TEST_F(CMarkerTest, AfterAZoomTheMarkerStandsAtTheNewRadiantPoint) {
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     Redraw();
     ASSERT_TRUE(MarkerAt({400, 200}));
 
     ASSERT_TRUE(Command(ID_ZOOM_IN));
-    const CPoint moved = RadiantScreenPoint(m_view->m_radiantRA, m_view->m_radiantDec, 0.0, 0.0,
-                                            K_TEST_SCALE * 1.5, Client());
+    CChartView zoomed = m_view->ChartView();
+    zoomed.m_centerRA = 0.0;
+    zoomed.m_centerDec = 0.0;
+    zoomed.m_scale = kTestScale * 1.5;
+    const CPoint moved = RadiantScreenPoint(zoomed, Client());
     EXPECT_EQ(moved, CPoint(400, 150));
-    EXPECT_EQ(m_view->m_radiantPt, moved);
+    EXPECT_EQ(m_view->RadiantPoint(), moved);
     EXPECT_TRUE(MarkerAt(moved));
     EXPECT_FALSE(AnyLit(394, 194, 12, 12));
 }
 
 TEST_F(CMarkerTest, FarSideRadiantSitsOnTheTopEdge) {
-    m_view->m_radiantRA = 3.1416;
-    m_view->m_radiantDec = 0.0;
-    m_view->m_showRadiant = 1;
+    m_view->ChartView().m_radiantRA = 3.1416;
+    m_view->ChartView().m_radiantDec = 0.0;
+    m_view->Display().m_showRadiant = 1;
     Redraw();
-    EXPECT_EQ(m_view->m_radiantPt, CPoint(400, 0));
+    EXPECT_EQ(m_view->RadiantPoint(), CPoint(400, 0));
     // Only the lower half shows.
     const QImage marker = MarkerImage();
     for (int j = 6; j < 12; ++j)
@@ -113,7 +116,7 @@ protected:
         });
         AddStar(300, 300, 1.0, "Ab");
         Redraw();
-        m_view->m_observing = 1;
+        m_view->Run().SetObserving(true);
     }
     ~CObservingTest() override { SetMessageBoxHook({}); }
 
@@ -139,9 +142,9 @@ TEST_F(CObservingTest, ZoomAndPanAreRefusedWithTheirMessage) {
         ASSERT_EQ(m_messages.size(), 1u) << c.id;
         EXPECT_EQ(m_messages[0], QString::fromUtf8(c.message));
         EXPECT_EQ(m_types[0], MB_OK);
-        EXPECT_EQ(m_view->m_scale, K_TEST_SCALE);
-        EXPECT_EQ(m_view->m_centerRA, 0.0);
-        EXPECT_EQ(m_view->m_centerDec, 0.0);
+        EXPECT_EQ(m_view->ChartView().m_scale, kTestScale);
+        EXPECT_EQ(m_view->ChartView().m_centerRA, 0.0);
+        EXPECT_EQ(m_view->ChartView().m_centerDec, 0.0);
         EXPECT_EQ(Surface(), before) << c.id;
     }
 }
@@ -149,15 +152,15 @@ TEST_F(CObservingTest, ZoomAndPanAreRefusedWithTheirMessage) {
 TEST_F(CObservingTest, LimitAndTogglesStillAct) {
     const QImage before = Surface().copy();
     ASSERT_TRUE(Command(ID_LIMIT_DOWN));
-    EXPECT_EQ(m_view->m_limitMag, 4.0);
+    EXPECT_EQ(m_view->ChartView().m_limitMag, 4.0);
     ASSERT_TRUE(Command(ID_LIMIT_UP));
-    EXPECT_EQ(m_view->m_limitMag, 4.5);
+    EXPECT_EQ(m_view->ChartView().m_limitMag, 4.5);
     for (unsigned id : {ID_SHOW_STARNAMES, ID_SHOW_CONNAMES, ID_SHOW_CONLINES, ID_SHOW_RADIANT})
         ASSERT_TRUE(Command(id));
-    EXPECT_EQ(m_view->m_showStarNames, 1);
-    EXPECT_EQ(m_view->m_showConNames, 1);
-    EXPECT_EQ(m_view->m_showConLines, 1);
-    EXPECT_EQ(m_view->m_showRadiant, 1);
+    EXPECT_EQ(m_view->Display().m_showStarNames, 1);
+    EXPECT_EQ(m_view->Display().m_showConNames, 1);
+    EXPECT_EQ(m_view->Display().m_showConLines, 1);
+    EXPECT_EQ(m_view->Display().m_showRadiant, 1);
     EXPECT_NE(Surface(), before) << "the star's name and the marker are drawn";
     EXPECT_TRUE(m_messages.empty());
 }
@@ -179,14 +182,14 @@ TEST_F(CViewTest, PansMoveTheStarsTheRightWay) {
     // From 0 the step of 0.09 wraps to 6.19, which is 0.0032 rad short of a true turn, so the
     // star lands 92 rather than 90 pixels left of the origin.
     ASSERT_TRUE(Command(ID_MOVE_RIGHT));
-    EXPECT_DOUBLE_EQ(m_view->m_centerRA, 6.28 - 0.09);
+    EXPECT_DOUBLE_EQ(m_view->ChartView().m_centerRA, 6.28 - 0.09);
     EXPECT_EQ(star->m_y, 300);
     EXPECT_EQ(star->m_x, 307);
     EXPECT_EQ(Pixel(star->m_x, star->m_y), 0xffffffu);
     EXPECT_FALSE(AnyLit(399, 299, 3, 3));
     // Moving up raises the centre's declination: the stars go down.
     ASSERT_TRUE(Command(ID_MOVE_UP));
-    EXPECT_DOUBLE_EQ(m_view->m_centerDec, 0.05);
+    EXPECT_DOUBLE_EQ(m_view->ChartView().m_centerDec, 0.05);
     EXPECT_GT(star->m_y, 340);
 }
 
@@ -206,19 +209,19 @@ TEST_F(CViewTest, UpdateHandlersFollowTheState) {
         EXPECT_TRUE(m_view->OnCmdMsg(id, &ui)) << id;
         return ui;
     };
-    m_view->m_scale = 15000.0;
-    m_view->m_limitMag = -0.5;
+    m_view->ChartView().m_scale = 15000.0;
+    m_view->ChartView().m_limitMag = -0.5;
     EXPECT_EQ(update(ID_ZOOM_IN).enabled, false);
     EXPECT_EQ(update(ID_ZOOM_OUT).enabled, true);
     EXPECT_EQ(update(ID_LIMIT_UP).enabled, true);
     EXPECT_EQ(update(ID_LIMIT_DOWN).enabled, false);
-    m_view->m_centerDec = 1.5699;
+    m_view->ChartView().m_centerDec = 1.5699;
     EXPECT_EQ(update(ID_MOVE_UP).enabled, false);
     EXPECT_EQ(update(ID_MOVE_DOWN).enabled, true);
 
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(update(id).enabled, true) << id;
-    m_view->m_observing = 1;
+    m_view->Run().SetObserving(true);
     for (unsigned id : {ID_OBSERVE_START, ID_REPORT, ID_SETTINGS})
         EXPECT_EQ(update(id).enabled, false) << id;
     // Still enabled while observing: they answer with the refusal.
@@ -229,11 +232,11 @@ TEST_F(CViewTest, UpdateHandlersFollowTheState) {
         EXPECT_FALSE(ui.radio.has_value()) << id;
     }
 
-    m_view->m_showConNames = 1;
+    m_view->Display().m_showConNames = 1;
     EXPECT_EQ(update(ID_SHOW_STARNAMES).radio, false);
     EXPECT_EQ(update(ID_SHOW_CONNAMES).radio, true);
     EXPECT_EQ(update(ID_SHOW_CONLINES).radio, false);
-    m_view->m_showRadiant = 1;
+    m_view->Display().m_showRadiant = 1;
     EXPECT_EQ(update(ID_SHOW_RADIANT).radio, true);
     // The toggles are never disabled.
     EXPECT_FALSE(update(ID_SHOW_RADIANT).enabled.has_value());

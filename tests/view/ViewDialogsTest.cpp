@@ -3,11 +3,11 @@
 // alone on Cancel.
 #include "ViewFixture.h"
 
+#include "observe/Meteor.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
 #include "settings/SettingsConversion.h"
 #include "settings/SettingsDlg.h"
-#include "sky/Meteor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -43,9 +43,7 @@ TEST_F(CViewDialogsTest, TheReportNamesTheStarsNowAtTheMeteorsEnds) {
     AddStar(100, 100, 2.0, "Alp")->m_extraName = "Ori";
     AddStar(10, 100, 2.0, "Bet")->m_extraName = "Ori";
     Paint();
-    auto meteor = std::make_unique<CMeteor>(CRect(102, 101, 900, 100), 4, CTime(0), 1);
-    meteor->m_hasTrain = 1;
-    m_doc.m_meteors.push_back(std::move(meteor));
+    m_view->Run().Append(std::make_unique<CMeteor>(CRect(102, 101, 900, 100), 4, CTime(0), 1, 1));
 
     auto firstRow = [this] {
         std::vector<QString> row;
@@ -75,9 +73,9 @@ TEST_F(CViewDialogsTest, TheReportNamesTheStarsNowAtTheMeteorsEnds) {
 }
 
 TEST_F(CViewDialogsTest, SettingsOkWithoutEditsSnapsTheViewToWholeValues) {
-    m_view->m_centerRA = 2.2034131944444;
-    m_view->m_centerDec = -0.068068;
-    m_view->m_scale = 446.21154246822704;
+    m_view->ChartView().m_centerRA = kDefaultChartView.m_centerRA;
+    m_view->ChartView().m_centerDec = kDefaultChartView.m_centerDec;
+    m_view->ChartView().m_scale = kDefaultChartView.m_scale;
     Paint();
     WhenOpen<CSettingsDlg>(
         [](CSettingsDlg& dlg) {
@@ -88,21 +86,21 @@ TEST_F(CViewDialogsTest, SettingsOkWithoutEditsSnapsTheViewToWholeValues) {
         IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
 
-    EXPECT_EQ(m_view->m_centerDec, -3 * K_DEG_RAD);
-    EXPECT_EQ(m_view->m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
-    EXPECT_EQ(
-        m_statusBar->GetPaneText(PANE_CENTER),
-        QString::fromUtf8(CString::Format("視野中心：%.3fh   %.3f°", m_view->m_centerRA * K_HOURS,
-                                          m_view->m_centerDec * K_PANE_DEG)
-                              .c_str()));
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
+    EXPECT_EQ(m_view->ChartView().m_centerDec, -3 * K_DEG_RAD);
+    EXPECT_EQ(m_view->ChartView().m_centerRA, 8 * K_HOUR_RAD + 25 * K_MINUTE_RAD);
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CENTER),
+              QString::fromUtf8(CString::Format("視野中心：%.3fh   %.3f°",
+                                                m_view->ChartView().m_centerRA * K_HOURS,
+                                                m_view->ChartView().m_centerDec * K_PANE_DEG)
+                                    .c_str()));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_CLOCK), QStringLiteral("--:--:--"));
 }
 
 TEST_F(CViewDialogsTest, ARadiusOf25ShowsInThePaneAnd24WhenOpenedAgain) {
     Paint();
     WhenOpen<CSettingsDlg>([](CSettingsDlg& dlg) { SetEditText(dlg, IDC_RADIUS, "25"); }, IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 
     QString shown;
     WhenOpen<CSettingsDlg>([&shown](CSettingsDlg& dlg) { shown = EditText(dlg, IDC_RADIUS); },
@@ -120,16 +118,17 @@ TEST_F(CViewDialogsTest, TheRadiusIsSetForTheHeightTheViewHasWhenOkIsPressed) {
         },
         IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_view->m_clientRect.Height(), 300);
-    EXPECT_EQ(m_view->m_scale, 300 * K_RADIUS / 25 * 180);
-    EXPECT_EQ(m_statusBar->GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
+    EXPECT_EQ(m_view->ClientRect().Height(), 300);
+    EXPECT_EQ(m_view->ChartView().m_scale, 300 * K_RADIUS / 25 * 180);
+    EXPECT_EQ(m_chartHost.GetPaneText(PANE_RADIUS), QStringLiteral("視野半徑：25°"));
 }
 
 TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
     Paint();
-    const double before[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                             m_view->m_radiantDec, m_view->m_scale};
-    const int frequency = m_view->m_frequency;
+    const double before[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                             m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                             m_view->ChartView().m_scale};
+    const int frequency = m_view->Run().Frequency();
     WhenOpen<CSettingsDlg>(
         [](CSettingsDlg& dlg) {
             SetEditText(dlg, IDC_RADIUS, "90");
@@ -137,18 +136,19 @@ TEST_F(CViewDialogsTest, SettingsCancelLeavesTheViewBitForBit) {
         },
         IDCANCEL);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    const double after[] = {m_view->m_centerRA, m_view->m_centerDec, m_view->m_radiantRA,
-                            m_view->m_radiantDec, m_view->m_scale};
+    const double after[] = {m_view->ChartView().m_centerRA, m_view->ChartView().m_centerDec,
+                            m_view->ChartView().m_radiantRA, m_view->ChartView().m_radiantDec,
+                            m_view->ChartView().m_scale};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(double)), 0) << i;
-    EXPECT_EQ(m_view->m_frequency, frequency);
+    EXPECT_EQ(m_view->Run().Frequency(), frequency);
 }
 
 TEST_F(CViewDialogsTest, ARateSetInTheSettingsBecomesTheViewsRate) {
     Paint();
     WhenOpen<CSettingsDlg>([](CSettingsDlg& dlg) { SetEditText(dlg, IDC_FREQUENCY, "60"); }, IDOK);
     ASSERT_TRUE(Command(ID_SETTINGS));
-    EXPECT_EQ(m_view->m_frequency, 60);
+    EXPECT_EQ(m_view->Run().Frequency(), 60);
 }
 
 } // namespace

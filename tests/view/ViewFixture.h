@@ -1,11 +1,10 @@
 #pragma once
-// A real chart view in a small host window with a status bar of id 101 below it, over a
+// A real chart view in a small window, reporting to a recording stand-in for its host, over a
 // catalogue the test fills itself. The view is
 // centred on (0, 0) at the scale that sky/SkyTestSupport.h places stars with, so a star can be
 // put on a chosen screen point.
 
-#include "platform/ui/ControlId.h"
-#include "platform/ui/StatusBar.h"
+#include "RecordingHost.h"
 #include "res/Resource.h"
 #include "sky/SkyTestSupport.h"
 #include "sky/VeskDoc.h"
@@ -32,25 +31,15 @@ protected:
 
     CViewTest() : m_doc(std::vector<std::string>{}) {
         // Whatever a working directory held, the test starts from an empty catalogue.
-        for (auto& star : m_doc.m_stars)
-            star.reset();
-        m_doc.m_starCount = 0;
-        for (auto& label : m_doc.m_conLabels)
-            label.reset();
-        for (auto& list : m_doc.m_conLines)
-            list.clear();
+        m_doc.ClearRecords();
 
-        m_host.resize(kWidth, kHeight + 40);
+        m_host.resize(kWidth, kHeight);
         m_view = new CVeskView(&m_doc, &m_host);
         m_view->setGeometry(0, 0, kWidth, kHeight);
-        m_statusBar = new CStatusBar(&m_host);
-        SetDlgCtrlID(m_statusBar, IDC_STATUS_BAR);
-        const unsigned panes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-        m_statusBar->SetIndicators(panes, 8);
-        m_statusBar->setGeometry(0, kHeight, kWidth, 40);
-        m_view->m_centerRA = 0.0;
-        m_view->m_centerDec = 0.0;
-        m_view->m_scale = K_TEST_SCALE;
+        m_view->SetHost(&m_chartHost);
+        m_view->ChartView().m_centerRA = 0.0;
+        m_view->ChartView().m_centerDec = 0.0;
+        m_view->ChartView().m_scale = kTestScale;
         m_host.show();
     }
 
@@ -62,7 +51,8 @@ protected:
 
     // Puts the radiant on screen point (x, y) of the view about (0, 0).
     void PlaceRadiant(int x, int y) {
-        PositionFor(x, y, kWidth / 2, kHeight / 2, m_view->m_radiantRA, m_view->m_radiantDec);
+        PositionFor(x, y, kWidth / 2, kHeight / 2, m_view->ChartView().m_radiantRA,
+                    m_view->ChartView().m_radiantDec);
     }
 
     // The full redraw as the navigation commands run it, on a window device context.
@@ -92,7 +82,7 @@ protected:
     }
 
     CVeskDoc m_doc;
+    CRecordingHost m_chartHost;
     QWidget m_host;
-    CVeskView* m_view;       // owned by m_host
-    CStatusBar* m_statusBar; // owned by m_host
+    CVeskView* m_view; // owned by m_host
 };

@@ -1,4 +1,4 @@
-#include "sky/RandomDraw.h"
+#include "observe/RandomDraw.h"
 
 #include "platform/core/CTime.h"
 #include "platform/core/Seams.h"

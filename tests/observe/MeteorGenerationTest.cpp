@@ -1,15 +1,21 @@
-#include "SkyTestSupport.h"
-
+// The making of a meteor from the program's random draw.
+#include "observe/MeteorGeneration.h"
+#include "observe/RandomDraw.h"
 #include "platform/core/Seams.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <ctime>
 #include <deque>
+#include <memory>
+#include <vector>
 
 namespace {
 
 // Local time is UTC and the clock stands at 2024-01-05 00:00:07, so every draw adds
 // tm_sec + tm_mday = 7 + 5 = 12 to the generator's value. The generator replays queued values.
-class MeteorTest : public testing::Test {
+class MeteorGenerationTest : public testing::Test {
 protected:
     static constexpr int kOffset = 12;
 
@@ -46,13 +52,21 @@ protected:
             m_queue.push_back(v - kOffset + 600000);
     }
 
-    CScratchDir m_dir;
-    CVeskDoc m_doc;
+    // GenerateMeteor, keeping what it makes in m_meteors as a run does.
+    bool Generate(CRect client, CPoint radiant, CTime time) {
+        std::unique_ptr<CMeteor> meteor = GenerateMeteor(client, radiant, time);
+        if (!meteor)
+            return false;
+        m_meteors.push_back(std::move(meteor));
+        return true;
+    }
+
+    std::vector<std::unique_ptr<CMeteor>> m_meteors;
     std::time_t m_now = 0;
     std::deque<int> m_queue;
 };
 
-TEST_F(MeteorTest, RandomIsTheSumModuloNAndNeverNegative) {
+TEST_F(MeteorGenerationTest, RandomIsTheSumModuloNAndNeverNegative) {
     const struct {
         int r, n, expected;
     } cases[] = {
@@ -61,7 +75,7 @@ TEST_F(MeteorTest, RandomIsTheSumModuloNAndNeverNegative) {
     };
     for (const auto& c : cases) {
         m_queue.push_back(c.r);
-        EXPECT_EQ(m_doc.Random(c.n), c.expected) << c.r << " mod " << c.n;
+        EXPECT_EQ(RandomDraw(c.n), c.expected) << c.r << " mod " << c.n;
     }
     EXPECT_TRUE(m_queue.empty());
 }
@@ -72,7 +86,7 @@ struct WorkedCase {
     CPoint end;
 };
 
-TEST_F(MeteorTest, WorkedExamples) {
+TEST_F(MeteorGenerationTest, WorkedExamples) {
     const WorkedCase cases[] = {
         // Length 150.0 along (-300, -200) / 360.555: (-24.81, 16.79), truncated toward zero.
         {{400, 300}, 100, 100, 500, {-24, 16}},
@@ -85,12 +99,12 @@ TEST_F(MeteorTest, WorkedExamples) {
     const CTime time(m_now);
     for (const WorkedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "L = " << c.l);
-        m_doc.ClearMeteors();
+        m_meteors.clear();
         // speed 3 + 2, magnitude 1 + 4, y, x, L, train when 0
         Draws({2, 4, c.y0, c.x0, c.l, 0});
-        ASSERT_TRUE(m_doc.GenerateMeteor(CRect(0, 0, 800, 600), c.radiant, time));
-        ASSERT_EQ(m_doc.m_meteors.size(), 1u);
-        const CMeteor& m = *m_doc.m_meteors.back();
+        ASSERT_TRUE(Generate(CRect(0, 0, 800, 600), c.radiant, time));
+        ASSERT_EQ(m_meteors.size(), 1u);
+        const CMeteor& m = *m_meteors.back();
         EXPECT_EQ(m.m_start, CPoint(c.x0, c.y0));
         EXPECT_EQ(m.m_end, c.end);
         EXPECT_EQ(m.m_speed, 5);
@@ -100,19 +114,19 @@ TEST_F(MeteorTest, WorkedExamples) {
         EXPECT_TRUE(m_queue.empty());
     }
     Draws({0, 0, 0, 1, 0, 1});
-    ASSERT_TRUE(m_doc.GenerateMeteor(CRect(0, 0, 800, 600), CPoint(400, 300), time));
-    EXPECT_EQ(m_doc.m_meteors.back()->m_hasTrain, 0);
-    EXPECT_EQ(m_doc.m_meteors.back()->m_speed, 3);
-    EXPECT_EQ(m_doc.m_meteors.back()->m_magnitude, 1);
+    ASSERT_TRUE(Generate(CRect(0, 0, 800, 600), CPoint(400, 300), time));
+    EXPECT_EQ(m_meteors.back()->m_hasTrain, 0);
+    EXPECT_EQ(m_meteors.back()->m_speed, 3);
+    EXPECT_EQ(m_meteors.back()->m_magnitude, 1);
 }
 
-TEST_F(MeteorTest, TheDrawsUseTheirModuliInOrder) {
+TEST_F(MeteorGenerationTest, TheDrawsUseTheirModuliInOrder) {
     // Raw generator values, so each result shows which modulus it was taken with: speed mod 4,
     // magnitude mod 6, y mod -600 (the negative height), x mod 800, L mod 1000, train mod 10.
     for (int r : {33, 34, 1000, 1001, 2500, 17})
         m_queue.push_back(r);
-    ASSERT_TRUE(m_doc.GenerateMeteor(CRect(0, 0, 800, 600), CPoint(-5000, -5000), CTime(m_now)));
-    const CMeteor& m = *m_doc.m_meteors.back();
+    ASSERT_TRUE(Generate(CRect(0, 0, 800, 600), CPoint(-5000, -5000), CTime(m_now)));
+    const CMeteor& m = *m_meteors.back();
     EXPECT_EQ(m.m_speed, (33 + kOffset) % 4 + 3);
     EXPECT_EQ(m.m_magnitude, (34 + kOffset) % 6 + 1);
     EXPECT_EQ(m.m_start, CPoint((1001 + kOffset) % 800, (1000 + kOffset) % 600));
@@ -122,42 +136,42 @@ TEST_F(MeteorTest, TheDrawsUseTheirModuliInOrder) {
     EXPECT_TRUE(m_queue.empty());
 }
 
-TEST_F(MeteorTest, AStartOnTheRadiantIsDrawnAgain) {
+TEST_F(MeteorGenerationTest, AStartOnTheRadiantIsDrawnAgain) {
     // y then x land on the radiant (100, 200); the second pair is used, then L and the train.
     Draws({0, 0, 200, 100, 300, 400, 0, 5});
-    ASSERT_TRUE(m_doc.GenerateMeteor(CRect(0, 0, 800, 600), CPoint(100, 200), CTime(m_now)));
-    const CMeteor& m = *m_doc.m_meteors.back();
+    ASSERT_TRUE(Generate(CRect(0, 0, 800, 600), CPoint(100, 200), CTime(m_now)));
+    const CMeteor& m = *m_meteors.back();
     EXPECT_EQ(m.m_start, CPoint(400, 300));
     EXPECT_EQ(m.m_end, CPoint(447, 315)); // 50 px along (300, 100): (447.43, 315.81)
     EXPECT_EQ(m.m_hasTrain, 0);
     EXPECT_TRUE(m_queue.empty());
 }
 
-TEST_F(MeteorTest, AnEmptyClientAreaOrAOnePixelOneOnTheRadiantGeneratesNothing) {
+TEST_F(MeteorGenerationTest, AnEmptyClientAreaOrAOnePixelOneOnTheRadiantGeneratesNothing) {
     for (const CRect& client : {CRect(0, 0, 0, 600), CRect(0, 0, 800, 0), CRect(0, 0, 0, 0)})
-        EXPECT_FALSE(m_doc.GenerateMeteor(client, CPoint(400, 300), CTime(m_now)));
-    EXPECT_TRUE(m_doc.m_meteors.empty());
+        EXPECT_FALSE(Generate(client, CPoint(400, 300), CTime(m_now)));
+    EXPECT_TRUE(m_meteors.empty());
 
     // One pixel, and the radiant on it: every start is the radiant. The redraws are bounded.
     platform::SetRandSource([] { return 7; });
-    EXPECT_FALSE(m_doc.GenerateMeteor(CRect(0, 0, 1, 1), CPoint(0, 0), CTime(m_now)));
-    EXPECT_TRUE(m_doc.m_meteors.empty());
-    EXPECT_TRUE(m_doc.GenerateMeteor(CRect(0, 0, 1, 1), CPoint(3, 3), CTime(m_now)));
-    EXPECT_EQ(m_doc.m_meteors.back()->m_start, CPoint(0, 0));
+    EXPECT_FALSE(Generate(CRect(0, 0, 1, 1), CPoint(0, 0), CTime(m_now)));
+    EXPECT_TRUE(m_meteors.empty());
+    EXPECT_TRUE(Generate(CRect(0, 0, 1, 1), CPoint(3, 3), CTime(m_now)));
+    EXPECT_EQ(m_meteors.back()->m_start, CPoint(0, 0));
 }
 
-TEST_F(MeteorTest, ManyMeteorsStayInTheirRangesAndInOrder) {
+TEST_F(MeteorGenerationTest, ManyMeteorsStayInTheirRangesAndInOrder) {
     platform::SetRandSource({}); // the built-in generator
     platform::ResetRand();
     const CRect client(0, 0, 800, 600);
     const CPoint radiants[] = {{400, 300}, {-2000, 100}, {799, 599}, {0, 0}, {5000, -7000}};
     const int n = 2000;
     for (int i = 0; i < n; ++i)
-        ASSERT_TRUE(m_doc.GenerateMeteor(client, radiants[i % 5], CTime(1000 + i)));
-    ASSERT_EQ(m_doc.m_meteors.size(), static_cast<size_t>(n));
+        ASSERT_TRUE(Generate(client, radiants[i % 5], CTime(1000 + i)));
+    ASSERT_EQ(m_meteors.size(), static_cast<size_t>(n));
     int trains = 0;
     for (int i = 0; i < n; ++i) {
-        const CMeteor& m = *m_doc.m_meteors[i];
+        const CMeteor& m = *m_meteors[i];
         EXPECT_EQ(m.m_time, CTime(1000 + i)); // the first made at the head
         EXPECT_TRUE(client.PtInRect(m.m_start)) << m.m_start.x << ", " << m.m_start.y;
         EXPECT_GE(m.m_speed, 3);
@@ -172,9 +186,6 @@ TEST_F(MeteorTest, ManyMeteorsStayInTheirRangesAndInOrder) {
     }
     EXPECT_GT(trains, n / 20); // about one in ten
     EXPECT_LT(trains, n / 5);
-
-    m_doc.ClearMeteors();
-    EXPECT_TRUE(m_doc.m_meteors.empty());
 }
 
 } // namespace

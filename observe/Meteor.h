@@ -1,0 +1,25 @@
+#pragma once
+// One meteor of an observation run, as the generator makes it.
+
+#include "platform/core/CTime.h"
+#include "platform/core/Geometry.h"
+
+// Magnitude classes run from kBrightestClass to kFaintestClass.
+inline constexpr int kBrightestClass = 1;
+inline constexpr int kFaintestClass = 6;
+inline constexpr int kMagnitudeClasses = kFaintestClass - kBrightestClass + 1;
+
+class CMeteor {
+public:
+    // path: left and top are the start point, right and bottom the end point.
+    CMeteor(const CRect& path, int speed, CTime time, int magnitude, int hasTrain)
+        : m_start(path.left, path.top), m_end(path.right, path.bottom), m_speed(speed),
+          m_time(time), m_magnitude(magnitude), m_hasTrain(hasTrain) {}
+
+    CPoint m_start;  // inside the client area at generation
+    CPoint m_end;    // may lie outside it, also at negative coordinates
+    int m_speed;     // pixels per animation step, 3..6
+    CTime m_time;    // when the meteor was made
+    int m_magnitude; // class kBrightestClass..kFaintestClass, 1 brightest
+    int m_hasTrain;  // 1 when it leaves a train
+};
