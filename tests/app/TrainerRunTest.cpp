@@ -5,6 +5,9 @@
 
 #include "res/Resource.h"
 #include "train/HistoryWindow.h"
+#include "train/LogEditor.h"
+#include "train/PairTable.h"
+#include "train/RunFile.h"
 #include "train/ScoreWindow.h"
 
 #include <QFileInfo>
@@ -135,6 +138,48 @@ TEST_F(TrainerRunTest, LiveLogIsScoredAndKept) {
     ASSERT_NE(runs, nullptr);
     EXPECT_EQ(runs->rowCount(), 1);
     EXPECT_EQ(Cell(runs, 0, 3), "50%");
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+TEST_F(TrainerRunTest, EntriesFromPaperAreScoredAndSaved) {
+    CTrainerSession& trainer = m_view->Trainer();
+    m_view->OnObserveStart();
+    const long long start = m_tick;
+    m_tick = start + 2000;
+    Tick(true);
+    const CRunMeteor shown = trainer.CurrentRun().Meteors().at(0);
+    m_tick = start + 10000;
+    m_view->OnObserveEnd();
+    ASSERT_TRUE(trainer.LastRun());
+    EXPECT_EQ(trainer.LastRun()->m_score->m_seen, 0);
+
+    // On paper: seen in the same second as the meteor, drawn where it flew (clicked on the
+    // chart), magnitude 4.
+    IdleTurn();
+    m_view->OnLogEdit();
+    CLogEditor* editor = trainer.LogEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->AddEntry();
+    auto* table = editor->findChild<QTableWidget*>("log");
+    ASSERT_NE(table, nullptr);
+    table->item(0, CLogEditor::kTime)->setText(ClockText(trainer.LastRun()->m_startedUtc + 2));
+    table->item(0, CLogEditor::kMagnitude)->setText("4");
+    editor->PickOnChart(0, false);
+    Mouse(QEvent::MouseButtonPress, shown.m_drawnStart, Qt::LeftButton);
+    editor->PickOnChart(0, true);
+    Mouse(QEvent::MouseButtonPress, shown.m_drawnEnd, Qt::LeftButton);
+    editor->accept();
+
+    const CRunRecord& run = *trainer.LastRun();
+    ASSERT_EQ(run.m_log.size(), 1u);
+    EXPECT_EQ(run.m_log[0].m_source, CSighting::Source::Paper);
+    EXPECT_EQ(run.m_log[0].m_plotStart, shown.m_drawnStart);
+    EXPECT_EQ(run.m_score->m_seen, 1);
+    EXPECT_EQ(run.m_score->m_pairs[0].m_magnitudeError, 4 - shown.m_magnitude);
+    QString error;
+    const auto saved = LoadRunFile(trainer.LastRunPath(), &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved->m_score->m_seen, 1);
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
 }
 
