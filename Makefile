@@ -14,7 +14,7 @@ endif
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_dib
+FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_files fuzz_dib
 
 .PHONY: run test test-sanitize fuzz deps configure build clean format format-check bench
 

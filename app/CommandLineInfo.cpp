@@ -1,10 +1,12 @@
 #include "app/CommandLineInfo.h"
 
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/ResourceStrings.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <cstdio>
 
 namespace {
@@ -13,7 +15,21 @@ void Print(std::FILE* stream, const QString& text) {
 }
 } // namespace
 
+QByteArrayList EncodeArguments(const QStringList& arguments) {
+    QByteArrayList raw;
+    for (const QString& argument : arguments)
+        raw.append(QFile::encodeName(argument));
+    return raw;
+}
+
 CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    return ParseCommandLine(EncodeArguments(arguments));
+}
+
+CCommandLineInfo ParseCommandLine(const QByteArrayList& raw) {
+    QStringList arguments;
+    for (const QByteArray& argument : raw)
+        arguments.append(QFile::decodeName(argument));
     QCommandLineParser parser;
     parser.setApplicationDescription(LoadResString(IDS_CMDLINE_SUMMARY));
     const QCommandLineOption help({"h", "help"}, LoadResString(IDS_CMDLINE_HELP));
@@ -37,13 +53,23 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
         info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n';
     } else if (!parsed) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
-        info.m_output = program + ": " + parser.errorText() + '\n';
+        // The refused word is quoted in it: escaped, so that it cannot act on the terminal.
+        info.m_output = program + ": " + EscapeControls(parser.errorText()) + '\n';
     } else if (parser.positionalArguments().size() > 1) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
         info.m_output = program + ": " + LoadResString(IDS_CMDLINE_TOO_MANY) + '\n';
     } else if (parser.positionalArguments().size() == 1) {
         info.m_nShellCommand = CCommandLineInfo::Action::FileOpen;
         info.m_strFileName = parser.positionalArguments().first();
+        // Decoding may have merged different bytes into the same text; the file is the last
+        // argument that reads as its name, since no other file and no option that lets the
+        // program start can follow it.
+        for (qsizetype i = arguments.size() - 1; i > 0; --i) {
+            if (arguments[i] == info.m_strFileName) {
+                info.m_fileBytes = raw[i];
+                break;
+            }
+        }
     }
     return info;
 }

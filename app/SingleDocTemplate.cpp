@@ -1,7 +1,11 @@
 #include "app/SingleDocTemplate.h"
 
 #include "app/CatalogueMessage.h"
+#include "app/ErrorReport.h"
 #include "app/MainFrame.h"
+#include "platform/core/NativePath.h"
+#include "platform/core/RegularFile.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MainWnd.h"
 #include "platform/ui/MessageBox.h"
@@ -13,6 +17,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdint>
 
 namespace {
 const CMessageEntry<CSingleDocTemplate> kMessageMap[] = {
@@ -29,14 +34,14 @@ CSingleDocTemplate::~CSingleDocTemplate() {
     CloseAllDocuments();
 }
 
-bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
+bool CSingleDocTemplate::OpenDocumentFile(const QByteArray& path) {
     const bool created = !m_document;
     if (created && !CreateDocumentAndFrame())
         return false;
     if (path.isEmpty()) {
         if (!m_document->OnNewDocument())
             return false;
-        SetPathName(QString());
+        SetPathName(QByteArray());
     } else if (!OnOpenDocument(path)) {
         if (created)
             CloseAllDocuments();
@@ -55,7 +60,7 @@ void CSingleDocTemplate::CloseAllDocuments() {
 bool CSingleDocTemplate::CreateDocumentAndFrame() {
     m_document = m_factory();
     if (const auto& error = m_document->LoadError()) {
-        AfxMessageBox(CatalogueMessage(*error));
+        ReportError(CatalogueMessage(*error));
         m_document.reset();
         return false;
     }
@@ -69,12 +74,17 @@ bool CSingleDocTemplate::CreateDocumentAndFrame() {
     return true;
 }
 
-// The document's contents are the catalogue, which no file replaces: opening needs only a file
-// that can be read, and reads nothing from it.
-bool CSingleDocTemplate::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(LoadResString(IDS_FAILED_TO_OPEN).arg(path));
+// The document's contents are the catalogue, which no file replaces: opening needs only a plain
+// file that can be read, and reads nothing from it. Only a regular file is opened, so that a
+// pipe or a device given by name is answered at once.
+bool CSingleDocTemplate::OnOpenDocument(const QByteArray& path) {
+    const CRegularFile file = CRegularFile::Open(path.toStdString(), SIZE_MAX);
+    if (!file.IsOpen()) {
+        const QString name = DisplayFileName(path);
+        if (file.Check() == FileCheck::Missing || file.Check() == FileCheck::Unreadable)
+            ReportError(LoadResString(IDS_FAILED_TO_OPEN).arg(name));
+        else
+            ReportError(LoadResString(IDS_OPEN_REFUSED).arg(name, FileCheckText(file.Check())));
         return false;
     }
     SetPathName(path);
@@ -88,23 +98,37 @@ bool CSingleDocTemplate::OnCmdMsg(unsigned id, CCmdUI* ui) {
 // Saving always asks for the name, starting from the document's own, so that no file is written
 // over without the user choosing it. The document has nothing to write: the file is empty.
 void CSingleDocTemplate::OnFileSave() {
-    const QString proposal = m_pathName.isEmpty() ? LoadResString(IDS_UNTITLED) : m_pathName;
+    const QString proposal = m_pathName.isEmpty() ? LoadResString(IDS_UNTITLED) : GetPathName();
     const QString path =
         PromptForFileName(m_frame.get(), FileDialogMode::Save, LoadResString(IDS_SAVE_CAPTION),
                           proposal, LoadResString(IDS_ALL_FILTER));
     if (path.isEmpty())
         return;
+    // Only a plain file is written: opening a pipe for writing would wait for a reader, and a
+    // device would be written to.
+    const FileCheck kind = CheckFileKind(QFile::encodeName(path).toStdString());
+    if (kind != FileCheck::Regular && kind != FileCheck::Missing &&
+        kind != FileCheck::DanglingLink) {
+        AfxMessageBox(
+            LoadResString(IDS_SAVE_REFUSED).arg(EscapeControls(path), FileCheckText(kind)));
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        AfxMessageBox(LoadResString(IDS_FAILED_TO_SAVE).arg(path));
+        AfxMessageBox(LoadResString(IDS_FAILED_TO_SAVE).arg(EscapeControls(path)));
         return;
     }
     file.close();
-    SetPathName(path);
+    SetPathName(QFile::encodeName(path));
 }
 
-void CSingleDocTemplate::SetPathName(const QString& path) {
-    m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+QString CSingleDocTemplate::GetPathName() const {
+    return QFile::decodeName(m_pathName);
+}
+
+void CSingleDocTemplate::SetPathName(const QByteArray& path) {
+    m_pathName =
+        path.isEmpty() ? QByteArray() : QByteArray::fromStdString(AbsolutePath(path.toStdString()));
     if (!m_pathName.isEmpty() && m_recentFiles)
         m_recentFiles->Add(m_pathName);
     UpdateFrameTitle();
@@ -115,7 +139,8 @@ void CSingleDocTemplate::SetPathName(const QString& path) {
 void CSingleDocTemplate::UpdateFrameTitle() {
     if (!m_frame)
         return;
-    const QString title =
-        m_pathName.isEmpty() ? LoadResString(IDS_UNTITLED) : QFileInfo(m_pathName).fileName();
+    const QString title = m_pathName.isEmpty()
+                              ? LoadResString(IDS_UNTITLED)
+                              : EscapeControls(QFileInfo(GetPathName()).fileName());
     m_frame->setWindowTitle(title + " - " + LoadResString(m_resourceId).section('\n', 0, 0));
 }

@@ -26,21 +26,23 @@ public:
     // catalogue), the frame and the view, later calls renew the one document, which keeps its
     // catalogue. With a path: the same, then that file is opened through the document. Failures
     // are reported with a message; on the first call they leave no document and no frame.
-    bool OpenDocumentFile(const QString& path);
+    // The path is in the file system's bytes.
+    bool OpenDocumentFile(const QByteArray& path);
     // Destroys the frame, the view and the document.
     void CloseAllDocuments();
 
     CVeskDoc* GetDocument() const { return m_document.get(); }
     CMainFrame* GetFrame() const { return m_frame.get(); }
-    const QString& GetPathName() const { return m_pathName; }
+    // The document's file, decoded for display; empty while untitled.
+    QString GetPathName() const;
 
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnFileSave();
 
 private:
     bool CreateDocumentAndFrame();
-    bool OnOpenDocument(const QString& path);
-    void SetPathName(const QString& path);
+    bool OnOpenDocument(const QByteArray& path);
+    void SetPathName(const QByteArray& path);
     void UpdateFrameTitle();
 
     unsigned m_resourceId;
@@ -49,5 +51,5 @@ private:
     CRecentFileList* m_recentFiles;
     std::unique_ptr<CVeskDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
-    QString m_pathName;
+    QByteArray m_pathName; // absolute, as the file system spells it
 };

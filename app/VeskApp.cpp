@@ -1,8 +1,11 @@
 #include "app/VeskApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/ErrorReport.h"
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
+#include "platform/core/RegularFile.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MainWnd.h"
 #include "platform/ui/Profile.h"
@@ -11,10 +14,13 @@
 #include "res/StringTable.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
 
 namespace {
+// The settings hold a few file names; a file far longer is not the program's.
+constexpr std::size_t kMaxProfileBytes = 1u << 20;
 constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
 constexpr int kRecentFileCount = 4;
 
@@ -33,7 +39,7 @@ CVeskApp::CVeskApp()
 
 CVeskApp::~CVeskApp() = default;
 
-int CVeskApp::Run(const QStringList& arguments) {
+int CVeskApp::Run(const QByteArrayList& arguments) {
     std::optional<int> status = Start(arguments);
     if (!status)
         status = QApplication::exec();
@@ -41,7 +47,7 @@ int CVeskApp::Run(const QStringList& arguments) {
     return *status;
 }
 
-std::optional<int> CVeskApp::Start(const QStringList& arguments) {
+std::optional<int> CVeskApp::Start(const QByteArrayList& arguments) {
     const CCommandLineInfo cmdInfo = ParseCommandLine(arguments);
     if (const std::optional<int> status = AnswerCommandLine(cmdInfo))
         return status;
@@ -80,8 +86,8 @@ void CVeskApp::ExitInstance() {
 
 bool CVeskApp::ProcessShellCommand(const CCommandLineInfo& cmdInfo) {
     return m_docTemplate->OpenDocumentFile(
-        cmdInfo.m_nShellCommand == CCommandLineInfo::Action::FileOpen ? cmdInfo.m_strFileName
-                                                                      : QString());
+        cmdInfo.m_nShellCommand == CCommandLineInfo::Action::FileOpen ? cmdInfo.m_fileBytes
+                                                                      : QByteArray());
 }
 
 CMainFrame* CVeskApp::GetMainFrame() const {
@@ -101,7 +107,7 @@ void CVeskApp::OnAppAbout() {
 }
 
 void CVeskApp::OnFileNew() {
-    m_docTemplate->OpenDocumentFile(QString());
+    m_docTemplate->OpenDocumentFile(QByteArray());
 }
 
 void CVeskApp::OnFileOpen() {
@@ -109,7 +115,7 @@ void CVeskApp::OnFileOpen() {
         PromptForFileName(AfxGetMainWnd(), FileDialogMode::Open, LoadResString(IDS_OPEN_CAPTION),
                           QString(), LoadResString(IDS_ALL_FILTER));
     if (!path.isEmpty())
-        m_docTemplate->OpenDocumentFile(path);
+        m_docTemplate->OpenDocumentFile(QFile::encodeName(path));
 }
 
 // The settings live under the key, in a store named after the application title.
@@ -121,19 +127,38 @@ void CVeskApp::SetRegistryKey(const QString& key) {
 
 void CVeskApp::LoadStdProfileSettings(int recentFileCount) {
     m_recentFileList = std::make_unique<CRecentFileList>(recentFileCount);
-    QSettings settings(ProfileFile(), QSettings::IniFormat);
-    m_recentFileList->ReadList(settings);
-    m_recentFilesRead = m_recentFileList->Files();
+    if (ProfileUsable()) {
+        QSettings settings(ProfileFile(), QSettings::IniFormat);
+        m_recentFileList->ReadList(settings);
+    }
+    m_recentFilesWritten = m_recentFileList->NativeFiles();
+    // Written as soon as it changes, so that a run ended by a signal or a crash loses nothing.
+    m_recentFileList->SetOnChanged([this] { SaveStdProfileSettings(); });
 }
 
 // Only a changed list is written, so a run that opened nothing leaves the user's files alone.
 void CVeskApp::SaveStdProfileSettings() {
-    if (!m_recentFileList || m_recentFileList->Files() == m_recentFilesRead)
+    if (!m_recentFileList || m_recentFileList->NativeFiles() == m_recentFilesWritten ||
+        !ProfileUsable())
         return;
     QSettings settings(ProfileFile(), QSettings::IniFormat);
     m_recentFileList->WriteList(settings);
     settings.sync();
-    m_recentFilesRead = m_recentFileList->Files();
+    m_recentFilesWritten = m_recentFileList->NativeFiles();
+}
+
+bool CVeskApp::ProfileUsable() {
+    if (m_profileRefused)
+        return false;
+    const QString path = ProfileFile();
+    const FileCheck check =
+        CRegularFile::Open(QFile::encodeName(path).toStdString(), kMaxProfileBytes).Check();
+    if (check == FileCheck::Regular || check == FileCheck::Missing)
+        return true;
+    m_profileRefused = true;
+    ReportError(LoadResString(IDS_SETTINGS_REFUSED)
+                    .arg(DisplayFileName(QFile::encodeName(path)), FileCheckText(check)));
+    return false;
 }
 
 QString CVeskApp::ProfileFile() const {

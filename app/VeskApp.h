@@ -21,10 +21,13 @@ public:
     ~CVeskApp() override;
 
     // Start-up, the event loop, then ExitInstance; returns the program's exit status.
-    int Run(const QStringList& arguments);
+    int Run(const QByteArrayList& arguments);
     // Start-up from the command line: nothing once the main window is up, else the exit status
     // (0 after --help or --version, 1 when the command line or start-up failed).
-    std::optional<int> Start(const QStringList& arguments);
+    std::optional<int> Start(const QByteArrayList& arguments);
+    std::optional<int> Start(const QStringList& arguments) {
+        return Start(EncodeArguments(arguments));
+    }
     bool InitInstance(const CCommandLineInfo& cmdInfo);
     // Writes the settings back and closes the document and its window.
     void ExitInstance();
@@ -50,10 +53,15 @@ private:
     void SaveStdProfileSettings();
     bool ProcessShellCommand(const CCommandLineInfo& cmdInfo);
     QString ProfileFile() const;
+    // Whether the settings file is a plain file or not there yet; anything else in its place
+    // (a pipe, a folder, a dangling link) would block or be lost, so it is neither read nor
+    // written, and the first time it is found so the user is told.
+    bool ProfileUsable();
 
     QString m_registryKey;
     std::unique_ptr<CRecentFileList> m_recentFileList;
-    QStringList m_recentFilesRead;
+    QByteArrayList m_recentFilesWritten;
+    bool m_profileRefused = false;
     std::unique_ptr<CSingleDocTemplate> m_docTemplate;
     DocumentFactory m_documentFactory;
 };

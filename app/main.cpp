@@ -26,5 +26,9 @@ int main(int argc, char** argv) {
     if (toolkitTexts.load(QStringLiteral("qtbase_zh_TW"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
-    return theApp.Run(QCoreApplication::arguments());
+    // The arguments as bytes: the toolkit has taken its own options out of argv by now.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return theApp.Run(arguments);
 }

@@ -2,6 +2,7 @@
 // being valid, and checks what the rest of the program relies on: either an error that names
 // that file with nothing loaded, or every slot it reads filled and every word within its limit.
 // A projection pass and nearest-star searches then run over whatever was loaded.
+#include "Labels.h"
 #include "Require.h"
 #include "sky/VeskDoc.h"
 
@@ -17,15 +18,6 @@ constexpr std::size_t kLabelLimit = 19;
 
 bool Fuzzing(const char* file) {
     return std::strcmp(VESK_FUZZ_FILE, file) == 0;
-}
-
-// A complete cnames.dat: one label per constellation.
-std::string Labels() {
-    std::string s;
-    for (int j = 1; j < CVeskDoc::kConstellations; ++j)
-        s += std::to_string(j * 250) + " " + std::to_string(j * 200 - 9000) + " C" +
-             std::to_string(j) + "\n";
-    return s;
 }
 
 CCatalogueText Text(const char* file, const std::string& input, std::string otherwise) {
@@ -96,7 +88,7 @@ void ProjectAndSearch(CVeskDoc& doc) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string labels = Labels();
+    static const std::string labels = CompleteLabels();
     const std::string input(reinterpret_cast<const char*>(data), size);
     CVeskDoc doc(CCatalogueTexts(Text("stars.dat", input, ""), Text("cnames.dat", input, labels),
                                  Text("conlines.dat", input, "")));

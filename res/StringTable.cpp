@@ -82,6 +82,22 @@ extern const StringResource kStringTable[] = {
     {IDS_CATALOGUE_TOO_FEW_LABELS, "不完整：應有 89 筆星座名稱"},
     {IDS_CATALOGUE_TOO_LARGE, "檔案太大，不像星表"},
     {IDS_CATALOGUE_NOT_TEXT, "不是文字檔"},
+    {IDS_CATALOGUE_NUMBER_TOO_LONG, "的數值欄位太長"},
+    {IDS_CATALOGUE_NOT_BIG5, "的文字欄位不是 Big5 文字"},
+    {IDS_CATALOGUE_BAD_SIGN, "的赤緯符號不是 1 或 -1"},
+    {IDS_CATALOGUE_NOT_FINITE, "換算出的位置超出數值範圍"},
+    {IDS_CATALOGUE_TOO_MANY_SEGMENTS, "超出 %1 條星座連線的上限"},
+
+    // What lies in place of a file that is not a plain file.
+    {IDS_FILE_DANGLING_LINK, "這是指向不存在目標的符號連結"},
+    {IDS_FILE_DIRECTORY, "這是資料夾，不是檔案"},
+    {IDS_FILE_PIPE, "這是具名管道，不是檔案"},
+    {IDS_FILE_DEVICE, "這是裝置，不是檔案"},
+    {IDS_FILE_NOT_REGULAR, "這不是一般檔案"},
+    {IDS_FILE_TOO_LARGE, "檔案太大"},
+    {IDS_OPEN_REFUSED, "無法開啟文件 %1：%2。"},
+    {IDS_SAVE_REFUSED, "無法儲存文件 %1：%2。"},
+    {IDS_SETTINGS_REFUSED, "無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。"},
 };
 
 extern const std::size_t kStringTableSize = std::size(kStringTable);

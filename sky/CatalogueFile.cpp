@@ -1,60 +1,67 @@
 #include "sky/CatalogueFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+using Kind = CCatalogueError::Kind;
 
-CCatalogueError FileError(const std::string& file, CCatalogueError::Kind kind,
-                          std::string detail = {}) {
-    return CCatalogueError{file, 0, kind, std::move(detail)};
-}
-
-std::variant<CCatalogueText, CCatalogueError> ReadAll(std::FILE* f, const std::string& path) {
-    CCatalogueText text{path, {}};
-    char buf[65536];
-    for (;;) {
-        const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-        if (n > 0) {
-            if (text.bytes.size() + n > kMaxCatalogueBytes)
-                return FileError(path, CCatalogueError::Kind::TooLarge);
-            text.bytes.append(buf, n);
-        }
-        if (n < sizeof buf) {
-            if (std::ferror(f))
-                return FileError(path, CCatalogueError::Kind::Unreadable);
-            return text;
-        }
+Kind KindOf(FileCheck check) {
+    switch (check) {
+    case FileCheck::Missing:
+        return Kind::Missing;
+    case FileCheck::DanglingLink:
+        return Kind::DanglingLink;
+    case FileCheck::Directory:
+        return Kind::Directory;
+    case FileCheck::Pipe:
+        return Kind::Pipe;
+    case FileCheck::Device:
+        return Kind::Device;
+    case FileCheck::NotRegular:
+        return Kind::NotRegular;
+    case FileCheck::TooLarge:
+        return Kind::TooLarge;
+    case FileCheck::Regular:
+    case FileCheck::Unreadable:
+        break;
     }
+    return Kind::Unreadable;
 }
 
 } // namespace
 
-std::variant<CCatalogueText, CCatalogueError>
-ReadCatalogueFile(const std::string& name, const std::vector<std::string>& dirs) {
-    std::vector<std::string> candidates{name};
+std::string CataloguePath(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : (std::filesystem::path(folder) / name).string();
+}
+
+std::variant<std::string, CCatalogueError>
+FindCatalogueFolder(const std::vector<std::string>& dirs) {
+    std::vector<std::string> folders{""};
     for (const std::string& dir : dirs) {
         if (!dir.empty())
-            candidates.push_back((std::filesystem::path(dir) / name).string());
+            folders.push_back(dir);
     }
+    const std::string name = kCatalogueFiles[0];
     std::string looked;
-    for (const std::string& path : candidates) {
-        errno = 0;
-        FilePtr f(std::fopen(path.c_str(), "rb"));
-        if (f)
-            return ReadAll(f.get(), path);
-        if (errno != ENOENT && errno != ENOTDIR)
-            return FileError(path, CCatalogueError::Kind::Unreadable);
+    for (const std::string& folder : folders) {
+        const std::string path = CataloguePath(folder, name);
+        // Whatever goes by the name decides, a dangling link or a pipe too: those are faults to
+        // report, not reasons to take another catalogue further along.
+        if (CheckFileKind(path) != FileCheck::Missing)
+            return folder;
         if (!looked.empty())
             looked += '\n';
         looked += path;
     }
-    return FileError(name, CCatalogueError::Kind::Missing, looked);
+    return CCatalogueError{name, 0, Kind::Missing, looked};
+}
+
+std::variant<CCatalogueFile, CCatalogueError> OpenCatalogueFile(const std::string& folder,
+                                                                const std::string& name) {
+    const std::string path = CataloguePath(folder, name);
+    CRegularFile file = CRegularFile::Open(path, kMaxCatalogueBytes);
+    if (!file.IsOpen())
+        return CCatalogueError{path, 0, KindOf(file.Check()), {}};
+    return CCatalogueFile(path, std::move(file));
 }

@@ -1,8 +1,10 @@
 #include "sky/VeskDoc.h"
 
+#include "platform/core/Big5.h"
 #include "sky/FieldReader.h"
 #include "sky/Units.h"
 
+#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -11,6 +13,8 @@ namespace {
 // Longest words the files may hold, in bytes.
 constexpr std::size_t kStarWordLimit = 7;
 constexpr std::size_t kLabelWordLimit = 19;
+// No number needs more: it is refused at this length instead of being read on without end.
+constexpr std::size_t kNumberLimit = 255;
 
 using Kind = CCatalogueError::Kind;
 
@@ -19,17 +23,20 @@ using Kind = CCatalogueError::Kind;
 // not at all.
 class CRecordReader {
 public:
-    explicit CRecordReader(const CCatalogueText& text) : m_fields(text.bytes), m_file(text.path) {}
+    CRecordReader(CFieldReader& fields, std::string file)
+        : m_fields(fields), m_file(std::move(file)) {}
 
     bool AtEnd() { return m_fields.AtEnd(); }
     void StartRecord() { ++m_record; }
     int Record() const { return m_record; }
 
     bool Word(std::size_t limit, CString& out) {
-        if (!NextField())
+        if (!NextField(limit))
             return false;
         if (m_field.size() > limit)
-            return Fault(Kind::WordTooLong);
+            return Fault(Kind::WordTooLong, true);
+        if (!IsBig5(std::string(m_field)))
+            return Fault(Kind::NotBig5);
         out = CString(m_field);
         return true;
     }
@@ -37,12 +44,36 @@ public:
     bool Integer(int& out) { return Number(out, ParseInteger); }
     bool Real(double& out) { return Number(out, ParseReal); }
 
-    const std::optional<CCatalogueError>& Error() const { return m_error; }
+    // The declination sign: 1 or -1.
+    bool Sign(int& out) {
+        if (!Integer(out))
+            return false;
+        if (out != 1 && out != -1)
+            return Fault(Kind::BadSign);
+        return true;
+    }
+
+    // The first fault: of a field, a record, or the file itself.
+    std::optional<CCatalogueError> Error() const {
+        switch (m_fields.GetStatus()) {
+        case CFieldReader::Status::Ok:
+            return m_error;
+        case CFieldReader::Status::NotText:
+            return CCatalogueError{m_file, 0, Kind::NotText, {}};
+        case CFieldReader::Status::Unreadable:
+            return CCatalogueError{m_file, 0, Kind::Unreadable, {}};
+        case CFieldReader::Status::TooLarge:
+            return CCatalogueError{m_file, 0, Kind::TooLarge, {}};
+        }
+        return m_error;
+    }
 
 private:
     template <typename T> bool Number(T& out, std::optional<T> (*parse)(std::string_view)) {
-        if (!NextField())
+        if (!NextField(kNumberLimit))
             return false;
+        if (m_field.size() > kNumberLimit)
+            return Fault(Kind::NumberTooLong, true);
         const std::optional<T> v = parse(m_field);
         if (!v)
             return Fault(Kind::BadNumber);
@@ -51,27 +82,29 @@ private:
     }
 
     // Notes a fault of the current field; returns false.
-    bool Fault(Kind kind) {
-        m_error = CCatalogueError{m_file, m_record, kind, std::string(m_field)};
+    bool Fault(Kind kind, bool truncated = false) {
+        m_error = CCatalogueError{m_file, m_record, kind, std::string(m_field), truncated};
         return false;
     }
 
-    bool NextField() {
+    bool NextField(std::size_t limit) {
         if (m_error)
             return false;
-        const std::optional<std::string_view> f = m_fields.Next();
+        const std::optional<std::string_view> f = m_fields.Next(limit);
         if (!f)
             return false;
         m_field = *f;
         return true;
     }
 
-    CFieldReader m_fields;
+    CFieldReader& m_fields;
     std::string m_file;
     int m_record = 0;
     std::string_view m_field;
     std::optional<CCatalogueError> m_error;
 };
+
+using Loader = bool (CVeskDoc::*)(CFieldReader&, const std::string&);
 
 } // namespace
 
@@ -80,26 +113,38 @@ CVeskDoc::CVeskDoc(CEmpty)
       m_conLabels(kConstellations) {}
 
 CVeskDoc::CVeskDoc(std::vector<std::string> searchDirs) : CVeskDoc(CEmpty{}) {
-    // Each file is read only once the ones before it have loaded.
-    const std::pair<const char*, bool (CVeskDoc::*)(const CCatalogueText&)> files[] = {
-        {"stars.dat", &CVeskDoc::LoadStars},
-        {"cnames.dat", &CVeskDoc::LoadConNames},
-        {"conlines.dat", &CVeskDoc::LoadConLines},
-    };
-    for (const auto& [name, load] : files) {
-        const auto file = ReadCatalogueFile(name, searchDirs);
+    const auto folder = FindCatalogueFolder(searchDirs);
+    if (const auto* error = std::get_if<CCatalogueError>(&folder)) {
+        Fail(*error);
+        return;
+    }
+    // Each file is opened only once the ones before it have loaded.
+    const Loader loaders[] = {&CVeskDoc::LoadStars, &CVeskDoc::LoadConNames,
+                              &CVeskDoc::LoadConLines};
+    for (int i = 0; i < 3; ++i) {
+        auto file = OpenCatalogueFile(std::get<std::string>(folder), kCatalogueFiles[i]);
         if (const auto* error = std::get_if<CCatalogueError>(&file)) {
             Fail(*error);
             return;
         }
-        if (!(this->*load)(std::get<CCatalogueText>(file)))
+        CCatalogueFile& opened = std::get<CCatalogueFile>(file);
+        CFieldReader fields(opened, kMaxCatalogueBytes);
+        if (!(this->*loaders[i])(fields, opened.Path()))
             return;
     }
 }
 
 CVeskDoc::CVeskDoc(const CCatalogueTexts& texts) : CVeskDoc(CEmpty{}) {
-    if (LoadStars(texts.stars) && LoadConNames(texts.conNames))
-        LoadConLines(texts.conLines);
+    const std::pair<const CCatalogueText*, Loader> files[] = {
+        {&texts.stars, &CVeskDoc::LoadStars},
+        {&texts.conNames, &CVeskDoc::LoadConNames},
+        {&texts.conLines, &CVeskDoc::LoadConLines},
+    };
+    for (const auto& [text, load] : files) {
+        CFieldReader fields(text->bytes, kMaxCatalogueBytes);
+        if (!(this->*load)(fields, text->path))
+            return;
+    }
 }
 
 bool CVeskDoc::Fail(CCatalogueError error) {
@@ -123,18 +168,8 @@ CStar* CVeskDoc::AddStar(std::unique_ptr<CStar> star) {
     return m_stars[m_starCount].get();
 }
 
-bool CVeskDoc::Accept(const CCatalogueText& text, std::string& path) {
-    if (text.bytes.find('\0') != std::string::npos)
-        return Fail(CCatalogueError{text.path, 0, Kind::NotText, {}});
-    path = text.path;
-    return true;
-}
-
-bool CVeskDoc::LoadStars(const CCatalogueText& text) {
-    if (!Accept(text, m_starsPath))
-        return false;
-
-    CRecordReader in(text);
+bool CVeskDoc::LoadStars(CFieldReader& fields, const std::string& path) {
+    CRecordReader in(fields, path);
     while (!in.AtEnd()) {
         in.StartRecord();
         CString name, suffix, extra;
@@ -143,48 +178,52 @@ bool CVeskDoc::LoadStars(const CCatalogueText& text) {
         // A record cut short by the end of the file is not stored.
         if (!(in.Word(kStarWordLimit, name) && in.Word(kStarWordLimit, suffix) &&
               in.Word(kStarWordLimit, extra) && in.Real(hours) && in.Real(minutes) &&
-              in.Real(degrees) && in.Real(arcminutes) && in.Integer(sign) && in.Real(mag)))
+              in.Real(degrees) && in.Real(arcminutes) && in.Sign(sign) && in.Real(mag)))
             break;
         if (m_starCount + 1 >= kStarSlots)
-            return Fail(CCatalogueError{text.path, in.Record(), Kind::TooManyStars, {}});
+            return Fail(CCatalogueError{path, in.Record(), Kind::TooManyStars, {}});
         // A suffix of exactly "0" means the name has none; "-" with no suffix marks a star
         // without a name.
         if (suffix != "0")
             name += suffix;
         const double ra = hours * kStarHours + minutes * kStarMinutes;
         const double dec = ((degrees + arcminutes * kArcminutes) * sign) * kDegrees;
+        // Each number is finite, but huge ones can still add up beyond the range of a double.
+        if (!std::isfinite(ra) || !std::isfinite(dec))
+            return Fail(CCatalogueError{path, in.Record(), Kind::NotFinite, {}});
         m_stars[++m_starCount] = std::make_unique<CStar>(name, extra, ra, dec, mag);
     }
-    if (in.Error())
-        return Fail(*in.Error());
+    if (const auto error = in.Error())
+        return Fail(*error);
+    m_starsPath = path;
     return true;
 }
 
-bool CVeskDoc::LoadConNames(const CCatalogueText& text) {
-    if (!Accept(text, m_conNamesPath))
-        return false;
-
-    // Exactly one label per constellation, in file order; whatever follows is not read.
-    CRecordReader in(text);
+bool CVeskDoc::LoadConNames(CFieldReader& fields, const std::string& path) {
+    // Exactly one label per constellation, in file order; whatever follows is not parsed.
+    CRecordReader in(fields, path);
     for (int j = 1; j < kConstellations; ++j) {
         in.StartRecord();
         int ra = 0, dec = 0;
         CString name;
         if (!(in.Integer(ra) && in.Integer(dec) && in.Word(kLabelWordLimit, name))) {
-            if (in.Error())
-                return Fail(*in.Error());
-            return Fail(CCatalogueError{text.path, j, Kind::TooFewLabels, {}});
+            if (const auto error = in.Error())
+                return Fail(*error);
+            return Fail(CCatalogueError{path, j, Kind::TooFewLabels, {}});
         }
         m_conLabels[j] = std::make_unique<CConLabel>(ra, dec, name);
     }
+    // The rest is still read, only to make sure that the file is text.
+    fields.CheckRest();
+    if (const auto error = in.Error())
+        return Fail(*error);
+    m_conNamesPath = path;
     return true;
 }
 
-bool CVeskDoc::LoadConLines(const CCatalogueText& text) {
-    if (!Accept(text, m_conLinesPath))
-        return false;
-
-    CRecordReader in(text);
+bool CVeskDoc::LoadConLines(CFieldReader& fields, const std::string& path) {
+    CRecordReader in(fields, path);
+    int segments = 0;
     while (!in.AtEnd()) {
         in.StartRecord();
         int constellation = 0, ra1 = 0, dec1 = 0, ra2 = 0, dec2 = 0;
@@ -193,11 +232,14 @@ bool CVeskDoc::LoadConLines(const CCatalogueText& text) {
               in.Integer(dec2)))
             break;
         if (constellation < 0 || constellation >= kConstellations)
-            return Fail(CCatalogueError{text.path, in.Record(), Kind::BadConstellation,
+            return Fail(CCatalogueError{path, in.Record(), Kind::BadConstellation,
                                         std::to_string(constellation)});
+        if (++segments > kMaxSegments)
+            return Fail(CCatalogueError{path, in.Record(), Kind::TooManySegments, {}});
         m_conLines[constellation].push_back(std::make_unique<CConLine>(ra1, dec1, ra2, dec2));
     }
-    if (in.Error())
-        return Fail(*in.Error());
+    if (const auto error = in.Error())
+        return Fail(*error);
+    m_conLinesPath = path;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "sky/ChartView.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
+#include "sky/FieldReader.h"
 #include "sky/Star.h"
 
 #include <memory>
@@ -38,10 +39,14 @@ public:
     static constexpr int kGridColumns = 20;
     static constexpr int kGridRows = 15;
     static constexpr int kGridCells = kGridColumns * kGridRows;
+    // Most constellation segments taken: hundreds times what the sky's figures need, and few
+    // enough that their records stay within a few megabytes and a projection pass stays short.
+    static constexpr int kMaxSegments = 100000;
 
-    // Reads stars.dat, cnames.dat and conlines.dat. Each is looked for in the current directory
-    // first, then in each of searchDirs in order. When a file cannot be loaded, LoadError() says
-    // why, the files after it are not read and the document holds no catalogue records.
+    // Reads stars.dat, cnames.dat and conlines.dat, all three from the first of the current
+    // directory and searchDirs (in that order) that holds stars.dat. When a file cannot be
+    // loaded, LoadError() says why, the files after it are not read and the document holds no
+    // catalogue records.
     explicit CVeskDoc(std::vector<std::string> searchDirs = {});
     // The same from the files' contents in memory: the same records, or the same LoadError(),
     // each text's path standing for its file.
@@ -98,13 +103,11 @@ private:
     struct CEmpty {};
     explicit CVeskDoc(CEmpty);
 
-    // Each parses one file's contents into the document and notes where it was read from.
-    // On a fault they record the error, drop everything and return false.
-    bool LoadStars(const CCatalogueText& text);
-    bool LoadConNames(const CCatalogueText& text);
-    bool LoadConLines(const CCatalogueText& text);
-    // Whether text is text at all (no NUL byte); notes its path in path when it is.
-    bool Accept(const CCatalogueText& text, std::string& path);
+    // Each parses one file's fields into the document and notes path as where it was read
+    // from. On a fault they record the error, drop everything and return false.
+    bool LoadStars(CFieldReader& fields, const std::string& path);
+    bool LoadConNames(CFieldReader& fields, const std::string& path);
+    bool LoadConLines(CFieldReader& fields, const std::string& path);
     // Records the error and drops every record read so far; returns false.
     bool Fail(CCatalogueError error);
 

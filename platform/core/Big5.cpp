@@ -13,8 +13,12 @@ iconv_t OpenConverter(const char* to, const char* fromPreferred, const char* fro
     return cd;
 }
 
-// Converts in, replacing each byte that cannot be converted by `replacement`.
-std::string Convert(iconv_t cd, const std::string& in, const std::string& replacement) {
+// Converts in, replacing each byte that cannot be converted by `replacement`; *clean tells
+// whether none had to be.
+std::string Convert(iconv_t cd, const std::string& in, const std::string& replacement,
+                    bool* clean = nullptr) {
+    if (clean)
+        *clean = true;
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1))
         return in;
@@ -32,6 +36,8 @@ std::string Convert(iconv_t cd, const std::string& in, const std::string& replac
                 continue;
             // EILSEQ or EINVAL (a sequence cut short at the end): skip one byte.
             out += replacement;
+            if (clean)
+                *clean = false;
             ++src;
             --srcLeft;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -44,11 +50,27 @@ std::string Convert(iconv_t cd, const std::string& in, const std::string& replac
     return out;
 }
 
+iconv_t Big5Decoder() {
+    static iconv_t cd = OpenConverter("UTF-8", "CP950", "BIG5");
+    return cd;
+}
+
 } // namespace
 
 std::string Big5ToUtf8(const std::string& big5) {
-    static iconv_t cd = OpenConverter("UTF-8", "CP950", "BIG5");
-    return Convert(cd, big5, "\xEF\xBF\xBD");
+    return Convert(Big5Decoder(), big5, "\xEF\xBF\xBD");
+}
+
+bool IsBig5(const std::string& big5) {
+    // Plain ASCII is Big5 as it stands; most words are, and need no converter.
+    bool ascii = true;
+    for (const char c : big5)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return true;
+    bool clean = true;
+    Convert(Big5Decoder(), big5, {}, &clean);
+    return clean;
 }
 
 std::string Utf8ToBig5(const std::string& utf8) {

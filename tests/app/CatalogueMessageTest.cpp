@@ -2,6 +2,7 @@
 #include "app/CatalogueMessage.h"
 #include "app/VeskApp.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,8 +38,16 @@ TEST(CatalogueMessageTest, NamesTheFileTheRecordAndTheFault) {
         {{"cnames.dat", 7, Kind::WordTooLong, "\xa4\xd1\xc6\x4e%1"},
          "無法載入星表 cnames.dat：第 7 筆記錄的文字欄位太長（天鷹%1）。"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CatalogueMessage(c.error).toStdString(), c.message);
+    for (const Case& c : cases) {
+        // A file read by its bare name is named with the current directory as its folder; one
+        // found nowhere is named as it was looked for.
+        QString expected = QString::fromUtf8(c.message);
+        if (!c.error.file.empty() && c.error.file[0] != '/' &&
+            !(c.error.kind == Kind::Missing && !c.error.detail.empty()))
+            expected.replace(QString::fromStdString(c.error.file),
+                             QDir::current().filePath(QString::fromStdString(c.error.file)));
+        EXPECT_EQ(CatalogueMessage(c.error), expected);
+    }
 }
 
 } // namespace

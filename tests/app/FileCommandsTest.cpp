@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QShortcut>
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST_F(FileCommandsTest, SaveToAnUnwritablePlaceGivesTheStandardMessage) {
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], QStringLiteral("無法儲存文件 %1。").arg(m_dialogAnswer));
     EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty()); // still untitled
+}
+
+TEST_F(FileCommandsTest, SaveOntoANamedPipeIsRefusedAtOnce) {
+    CMainFrame* frame = StartActive();
+    ASSERT_NE(frame, nullptr);
+    m_dialogAnswer = TempPath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dialogAnswer).constData(), 0600), 0);
+    Press(Qt::CTRL | Qt::Key_S); // would wait for a reader if the pipe were opened
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0],
+              QStringLiteral("無法儲存文件 %1：這是具名管道，不是檔案。").arg(m_dialogAnswer));
+    EXPECT_TRUE(m_app->GetDocTemplate()->GetPathName().isEmpty());
 }
 
 TEST_F(FileCommandsTest, CtrlOOpensAnyReadableFileAndChangesNothingCtrlNKeepsTheCatalogue) {

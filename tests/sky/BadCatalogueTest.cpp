@@ -28,6 +28,13 @@ std::ostream& operator<<(std::ostream& out, const CBadCatalogue& c) {
 
 const std::string kStar = "A 0 e 1 2 3 4 1 5\n";
 
+std::string Repeat(const std::string& record, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += record;
+    return s;
+}
+
 const CBadCatalogue kCases[] = {
     // stars.dat: words
     {"NameWordOf8Bytes", "Betelgeu 0 e 1 2 3 4 1 5\n", "", "", "stars.dat", 1, Kind::WordTooLong,
@@ -51,10 +58,22 @@ const CBadCatalogue kCases[] = {
      "-1e999"},
     {"ExponentOfTwentyDigits", "A 0 e 1 2 1e99999999999999999999 4 1 5\n", "", "", "stars.dat", 1,
      Kind::BadNumber, "1e99999999999999999999"},
-    // Too small for a double: refused like too large, not silently read as 0.
-    {"ExponentFarBelowTheRange", "A 0 e 1 2 3 4 1 1e-400\n", "", "", "stars.dat", 1,
-     Kind::BadNumber, "1e-400"},
+    {"NumberOf256Bytes", "A 0 e 1 2 3 " + std::string(256, '1') + " 1 5\n", "", "", "stars.dat", 1,
+     Kind::NumberTooLong, std::string(256, '1')},
+    // Each number is finite, but degrees and arcminutes add up beyond the double range.
+    {"DeclinationBeyondTheRange", "A 0 e 1 2 1.7976931348623157e308 1e308 1 5\n", "", "",
+     "stars.dat", 1, Kind::NotFinite, ""},
     // stars.dat: the sign
+    {"SignZero", kStar + "A 0 e 1 2 3 4 0 5\n", "", "", "stars.dat", 2, Kind::BadSign, "0"},
+    {"SignTwo", "A 0 e 1 2 3 4 2 5\n", "", "", "stars.dat", 1, Kind::BadSign, "2"},
+    {"SignMinusZero", "A 0 e 1 2 3 4 -0 5\n", "", "", "stars.dat", 1, Kind::BadSign, "-0"},
+    {"SignHuge", "A 0 e 1 2 1e308 4 2147483647 5\n", "", "", "stars.dat", 1, Kind::BadSign,
+     "2147483647"},
+    // stars.dat: Big5
+    {"NameNotBig5", kStar + "\xA4\x30 0 e 1 2 3 4 1 5\n", "", "", "stars.dat", 2, Kind::NotBig5,
+     "\xA4\x30"},
+    {"ExtraWordCutInsideACharacter", "A 0 \xA4 1 2 3 4 1 5\n", "", "", "stars.dat", 1,
+     Kind::NotBig5, "\xA4"},
     {"SignWrittenAsAReal", "A 0 e 1 2 3 4 1.0 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "1.0"},
     {"SignWithJunk", "A 0 e 1 2 3 4 1x 5\n", "", "", "stars.dat", 1, Kind::BadNumber, "1x"},
     {"SignBeyondTheIntRange", "A 0 e 1 2 3 4 2147483648 5\n", "", "", "stars.dat", 1,
@@ -69,6 +88,11 @@ const CBadCatalogue kCases[] = {
      Kind::WordTooLong, "12345678901234567890"},
     {"LabelOf20BytesAfterCrlf", "", "1 2 A\r\n3 4 12345678901234567890\r\n", "", "cnames.dat", 2,
      Kind::WordTooLong, "12345678901234567890"},
+    // A label file saved as UTF-8: "仙女座" is nine bytes, the last a Big5 lead byte alone.
+    {"LabelInUtf8", "", "1 2 \xE4\xBB\x99\xE5\xA5\xB3\xE5\xBA\xA7\n" + LabelRecords(88), "",
+     "cnames.dat", 1, Kind::NotBig5, "\xE4\xBB\x99\xE5\xA5\xB3\xE5\xBA\xA7"},
+    {"LabelWithAByteThatIsNeverBig5", "", LabelRecords(5) + "1 2 A\xFF\n", "", "cnames.dat", 6,
+     Kind::NotBig5, "A\xFF"},
     {"LabelIntegerWithJunk", "", LabelRecords(3) + "100 5o 3\n", "", "cnames.dat", 4,
      Kind::BadNumber, "5o"},
     {"LabelIntegerWrittenAsAReal", "", "1.5 2 x\n", "", "cnames.dat", 1, Kind::BadNumber, "1.5"},
@@ -90,6 +114,10 @@ const CBadCatalogue kCases[] = {
      Kind::BadNumber, "2147483648"},
     {"SegmentFieldWithJunk", "", "", "1 1 1 1 1\n2 3 +-4 5 6\n", "conlines.dat", 2, Kind::BadNumber,
      "+-4"},
+    {"SegmentIntegerOf256Bytes", "", "", "1 1 1 1 " + std::string(256, '2') + "\n", "conlines.dat",
+     1, Kind::NumberTooLong, std::string(256, '2')},
+    {"OneSegmentTooMany", "", "", Repeat("0 1 1 1 1\n", CVeskDoc::kMaxSegments + 1), "conlines.dat",
+     CVeskDoc::kMaxSegments + 1, Kind::TooManySegments, ""},
     {"SegmentIntegerWrittenAsAReal", "", "", "1 1 1 1 1e3\n", "conlines.dat", 1, Kind::BadNumber,
      "1e3"},
     {"NulByteInTheSegments", "", "", "1 1 1 1 1\n\0"s, "conlines.dat", 0, Kind::NotText, ""},

@@ -67,6 +67,29 @@ TEST(LoadStars, UnitsAreConvertedWithoutRangeChecks) {
     EXPECT_EQ(doc.Stars()[3]->m_mag, 2.0);
 }
 
+// What the files have always been allowed to hold stays allowed: line ends of every kind, minus
+// zero, a leading plus, minutes and degrees out of their ranges, and values too small for a
+// double, which read as the nearest double there is.
+TEST(LoadStars, EveryFormTheFilesMayHoldStillLoads) {
+    CScratchDir dir;
+    WriteCatalogue(dir, "A 0 e 1 75 -0 0 -1 +1\r"
+                        "B 0 e +2 -0.0 185 120 +1 -0\r"
+                        "C 0 e 1e-400 0 2.5e-320 0 1 -1e-400\r\n"
+                        "D 0 e 0 0 1e-310 0 -1 0");
+    CVeskDoc doc({dir.Data()});
+    ASSERT_FALSE(doc.LoadError());
+    ASSERT_EQ(doc.StarCount(), 4);
+    EXPECT_EQ(doc.Stars()[1]->m_ra, 1 * kStarHours + 75 * kStarMinutes);
+    EXPECT_EQ(doc.Stars()[1]->m_dec, 0.0);
+    EXPECT_EQ(doc.Stars()[1]->m_mag, 1.0);
+    EXPECT_EQ(doc.Stars()[2]->m_ra, 2 * kStarHours);
+    EXPECT_EQ(doc.Stars()[2]->m_dec, (185 + 120 * kArcminutes) * kDegrees);
+    EXPECT_EQ(doc.Stars()[3]->m_ra, 0.0);
+    EXPECT_EQ(doc.Stars()[3]->m_dec, 2.5e-320 * kDegrees); // a subnormal, kept as read
+    EXPECT_TRUE(std::signbit(doc.Stars()[3]->m_mag));      // -1e-400 is minus zero
+    EXPECT_EQ(doc.Stars()[4]->m_dec, -1e-310 * kDegrees);
+}
+
 TEST(LoadStars, EmptyFileAndCutShortLastRecord) {
     for (const char* text : {"", "\n  \r\n", "A 0 e 1 2 3 4 1 5\nB 0 e 1 2 3 4 1"}) {
         SCOPED_TRACE(text);
@@ -121,24 +144,42 @@ TEST(LoadConLines, SegmentsGoToTheirConstellationsListInFileOrder) {
     EXPECT_TRUE(doc.ConLines()[1].empty());
 }
 
-TEST(LoadCatalogue, LooksInTheCurrentDirectoryFirstThenTheSearchDirectoriesInOrder) {
+TEST(LoadCatalogue, AllThreeFilesComeFromTheFirstFolderThatHoldsTheStars) {
     CScratchDir dir;
     const std::string second = dir.Data() + "/second";
     std::filesystem::create_directory(second);
-    WriteCatalogue(dir, "Far 0 e 1 0 0 0 1 1\n");
-    dir.Write("stars.dat", "Near 0 e 1 0 0 0 1 1\n", dir.Cwd());
+    WriteCatalogue(dir, "Far 0 e 1 0 0 0 1 1\n", "2 2 2 2 2\n");
+    // The second folder holds only segments; it is passed over, having no stars.
     dir.Write("conlines.dat", "1 1 1 1 1\n", second);
-    std::filesystem::remove(std::filesystem::path(dir.Data()) / "conlines.dat");
 
     CVeskDoc doc({"", "/nonexistent/vesk", second, dir.Data()});
     ASSERT_FALSE(doc.LoadError());
-    EXPECT_EQ(doc.Stars()[1]->m_name, "Near");
-    EXPECT_EQ(doc.StarsPath(), "stars.dat");
+    EXPECT_EQ(doc.Stars()[1]->m_name, "Far");
+    EXPECT_EQ(doc.StarsPath(), dir.Data() + "/stars.dat");
     EXPECT_EQ(doc.ConNamesPath(), dir.Data() + "/cnames.dat");
-    EXPECT_EQ(doc.ConLinesPath(), second + "/conlines.dat");
-    EXPECT_EQ(doc.ConLines()[1].size(), 1u);
-    EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.Stars()[1]->m_name, "Near"); // New keeps the catalogue
+    EXPECT_EQ(doc.ConLinesPath(), dir.Data() + "/conlines.dat");
+    EXPECT_EQ(doc.ConLines()[2].size(), 1u);
+    EXPECT_TRUE(doc.ConLines()[1].empty());
+
+    // Stars in the current directory take all three from there: the set beside it is not mixed
+    // in, and a file missing there is refused naming that file in that folder.
+    dir.Write("stars.dat", "Near 0 e 1 0 0 0 1 1\n", dir.Cwd());
+    dir.Write("cnames.dat", LabelRecords(89), dir.Cwd());
+    const CVeskDoc near({second, dir.Data()});
+    ASSERT_TRUE(near.LoadError());
+    EXPECT_EQ(near.LoadError()->kind, Kind::Missing);
+    EXPECT_EQ(near.LoadError()->file, "conlines.dat");
+    EXPECT_EQ(near.StarCount(), 0);
+
+    dir.Write("conlines.dat", "3 3 3 3 3\n", dir.Cwd());
+    CVeskDoc here({second, dir.Data()});
+    ASSERT_FALSE(here.LoadError());
+    EXPECT_EQ(here.Stars()[1]->m_name, "Near");
+    EXPECT_EQ(here.StarsPath(), "stars.dat");
+    EXPECT_EQ(here.ConLinesPath(), "conlines.dat");
+    EXPECT_EQ(here.ConLines()[3].size(), 1u);
+    EXPECT_TRUE(here.OnNewDocument());
+    EXPECT_EQ(here.Stars()[1]->m_name, "Near"); // New keeps the catalogue
 }
 
 TEST(LoadCatalogue, TextsInMemoryLoadLikeTheirFiles) {
@@ -221,18 +262,19 @@ TEST(LoadCatalogue, MissingUnreadableAndOversizedFiles) {
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
         EXPECT_EQ(doc.LoadError()->kind, Kind::Missing);
-        EXPECT_EQ(doc.LoadError()->file, "conlines.dat");
+        EXPECT_EQ(doc.LoadError()->file, dir.Data() + "/conlines.dat");
         EXPECT_EQ(doc.StarCount(), 0);
     }
     {
-        // A directory in place of the file is found but cannot be read; the copy further along
-        // the search is not used.
+        // A directory in place of a file is refused as one; the copy further along the search
+        // is not used.
         CScratchDir dir;
         WriteCatalogue(dir, "A 0 e 1 2 3 4 1 5\n");
+        dir.Write("stars.dat", "A 0 e 1 2 3 4 1 5\n", dir.Cwd());
         std::filesystem::create_directory(std::filesystem::path(dir.Cwd()) / "cnames.dat");
         CVeskDoc doc({dir.Data()});
         ASSERT_TRUE(doc.LoadError());
-        EXPECT_EQ(doc.LoadError()->kind, Kind::Unreadable);
+        EXPECT_EQ(doc.LoadError()->kind, Kind::Directory);
         EXPECT_EQ(doc.LoadError()->file, "cnames.dat");
     }
     {
@@ -250,12 +292,34 @@ TEST(FieldReader, NumbersMustFillTheWholeField) {
         bool ok;
         double value;
     } reals[] = {
-        {"12", true, 12},  {"-0.5", true, -0.5}, {"+3", true, 3},        {".5", true, 0.5},
-        {"3.", true, 3},   {"1e-3", true, 1e-3}, {"2E+2", true, 200},    {"007", true, 7},
-        {"", false, 0},    {"+", false, 0},      {"-", false, 0},        {".", false, 0},
-        {"1e", false, 0},  {"1.2.3", false, 0},  {"1,5", false, 0},      {"nan", false, 0},
-        {"+-1", false, 0}, {"--1", false, 0},    {"0x10", false, 0},     {"1e999", false, 0},
-        {"5 ", false, 0},  {"e5", false, 0},     {"infinity", false, 0},
+        {"12", true, 12},
+        {"-0.5", true, -0.5},
+        {"+3", true, 3},
+        {".5", true, 0.5},
+        {"3.", true, 3},
+        {"1e-3", true, 1e-3},
+        {"2E+2", true, 200},
+        {"007", true, 7},
+        {"", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"1e", false, 0},
+        {"1.2.3", false, 0},
+        {"1,5", false, 0},
+        {"nan", false, 0},
+        {"+-1", false, 0},
+        {"--1", false, 0},
+        {"0x10", false, 0},
+        {"1e999", false, 0},
+        {"5 ", false, 0},
+        {"e5", false, 0},
+        {"infinity", false, 0},
+        // Too small for a double: the nearest double, zero or subnormal.
+        {"1e-400", true, 0},
+        {"-1e-99999999999999999999", true, 0},
+        {"4.9e-324", true, 4.9e-324},
+        {"1e-310", true, 1e-310},
     };
     for (const auto& c : reals) {
         const std::optional<double> v = ParseReal(c.field);
@@ -285,6 +349,37 @@ TEST(FieldReader, NumbersMustFillTheWholeField) {
     };
     for (const auto& c : integers)
         EXPECT_EQ(ParseInteger(c.field), c.value) << '"' << c.field << '"';
+}
+
+// A source that never ends: one endless word, or endless blanks.
+class CEndless : public CByteSource {
+public:
+    explicit CEndless(char c) : m_c(c) {}
+    long Read(char* buffer, std::size_t size) override {
+        std::fill(buffer, buffer + size, m_c);
+        m_given += size;
+        return static_cast<long>(size);
+    }
+    std::size_t m_given = 0;
+
+private:
+    char m_c;
+};
+
+TEST(FieldReader, AFieldPastItsLimitIsNotReadFurther) {
+    CEndless word('x');
+    CFieldReader reader(word, CFieldReader::kNoLimit);
+    const auto field = reader.Next(7);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(*field, "xxxxxxxx"); // the limit and one byte more
+    EXPECT_LE(word.m_given, 1u << 20);
+
+    // Blanks without end stop at the byte limit.
+    CEndless blanks(' ');
+    CFieldReader limited(blanks, 1u << 20);
+    EXPECT_TRUE(limited.AtEnd());
+    EXPECT_EQ(limited.GetStatus(), CFieldReader::Status::TooLarge);
+    EXPECT_LE(blanks.m_given, 2u << 20);
 }
 
 TEST(FieldReader, SplitsOnEveryKindOfWhiteSpace) {
