@@ -1,12 +1,13 @@
 #include "train/HistoryWindow.h"
 
+#include "train/TrainerText.h"
+
 #include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/TableFill.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,10 +19,6 @@
 #include <QValueAxis>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTrainer", text);
-}
 
 QStringList HistoryRow(const CRunRecord& run) {
     const std::optional<CScore>& s = run.m_score;

@@ -1,10 +1,11 @@
 #include "train/LogEditor.h"
 
+#include "train/TrainerText.h"
+
 #include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,10 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTrainer", text);
-}
 
 // The exact value behind a cell's text (a place's point, an entry's time to the millisecond),
 // kept while the text is the one it was set with; and whether an entry was noted live.

@@ -1,16 +1,13 @@
 #include "train/PairTable.h"
 
+#include "train/TrainerText.h"
+
 #include "res/ReportStrings.h"
 #include "res/TrainTexts.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTrainer", text);
-}
 
 QString Mark(bool yes) {
     return yes ? Tr(kTrainMark) : QString();

@@ -1,6 +1,7 @@
 #include "train/RunFile.h"
 
-#include <QCoreApplication>
+#include "train/TrainerText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,10 +17,6 @@ constexpr char kFormatName[] = "vesk-run";
 constexpr int kMaxEntries = 200000;
 constexpr double kMaxCoordinate = 1e7;
 constexpr double kMaxSeconds = 1e12;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CRunFile", text);
-}
 
 QJsonValue Optional(const std::optional<double>& v) {
     return v ? QJsonValue(*v) : QJsonValue();

@@ -1,8 +1,9 @@
 #include "train/RunHistory.h"
 
+#include "train/TrainerText.h"
+
 #include "train/RunFile.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,6 @@ constexpr char kSettingsFile[] = "trainer.ini";
 constexpr char kToleranceKey[] = "toleranceSeconds";
 constexpr double kDefaultTolerance = 5.0;
 constexpr double kMaxTolerance = 60.0;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CRunHistory", text);
-}
 
 } // namespace
 

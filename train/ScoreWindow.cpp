@@ -1,5 +1,7 @@
 #include "train/ScoreWindow.h"
 
+#include "train/TrainerText.h"
+
 #include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/ComparisonPicture.h"
@@ -11,7 +13,6 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -27,10 +28,6 @@
 #include <QValueAxis>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTrainer", text);
-}
 
 QString Degrees(const std::optional<double>& v) {
     return v ? FormatNumber(v, 1) + "°" : Tr(kNoValue);

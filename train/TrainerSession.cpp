@@ -1,5 +1,7 @@
 #include "train/TrainerSession.h"
 
+#include "train/TrainerText.h"
+
 #include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
 #include "train/ComparisonPicture.h"
@@ -7,16 +9,11 @@
 #include "train/ScoreWindow.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTrainer", text);
-}
 
 // The live log panel: the newest entries, one line each, in the chart's top-left corner.
 constexpr int kPanelLines = 6;
