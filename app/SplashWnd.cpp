@@ -1,5 +1,7 @@
 #include "app/SplashWnd.h"
 
+#include "platform/ui/CrispPicture.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -52,6 +54,8 @@ void CSplashWnd::OnPaint() {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The whole picture at the client origin; its last columns and rows fall outside the client.
     painter.setClipRect(client);
-    painter.drawImage(client.topLeft(), m_bitmap.Image(),
-                      QRect(0, 0, m_bitmap.m_width, m_bitmap.m_height));
+    const QImage picture = CrispPicture(m_bitmap.Image(), devicePixelRatioF());
+    const qreal factor = picture.devicePixelRatio();
+    painter.drawImage(QPointF(client.topLeft()), picture,
+                      QRectF(0, 0, m_bitmap.m_width * factor, m_bitmap.m_height * factor));
 }

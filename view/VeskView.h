@@ -188,7 +188,7 @@ private:
     std::vector<CNamedPoint> NamedStars() const override;
     void RefreshOverlay(const QRect& rect) override;
     QWidget* ChartWidget() override { return this; }
-    QImage ChartImage() const override { return SurfaceImage(); }
+    QImage ChartImage() const override;
     long long TickMs() const override;
     std::int64_t NowUtc() const override;
 

@@ -84,6 +84,14 @@ std::vector<CNamedPoint> CVeskView::NamedStars() const {
     return stars;
 }
 
+QImage CVeskView::ChartImage() const {
+    // On a scaled screen the surface has the device size; the trainer works in chart pixels.
+    const QImage& surface = SurfaceImage();
+    if (surface.size() == size())
+        return surface;
+    return surface.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void CVeskView::RefreshOverlay(const QRect& rect) {
     PresentOverlay(rect & this->rect());
 }

@@ -2,10 +2,13 @@
 
 #include "platform/gdi/FontFaces.h"
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/ScaledShapes.h"
 #include "platform/gdi/TextImage.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -30,6 +33,10 @@ template <class T> std::optional<COLORREF> ColorOf(const T* object) {
     return object && object->IsValid() ? std::optional<COLORREF>(object->Color()) : std::nullopt;
 }
 
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
+
 QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
@@ -40,9 +47,17 @@ CDC::CDC() : m_pen(StockPen()), m_brush(StockBrush()), m_font(nullptr) {}
 
 CDC::~CDC() = default;
 
-bool CDC::CreateCompatibleDC(CDC* /*reference*/) {
+bool CDC::CreateCompatibleDC(CDC* reference) {
     m_isMemory = true;
+    if (reference)
+        m_scale = reference->DeviceScale();
     return true;
+}
+
+CDeviceScale CDC::DeviceScale() const {
+    if (m_isMemory && m_bitmap && m_bitmap->IsValid())
+        return CDeviceScale(m_bitmap->Scale());
+    return m_scale;
 }
 
 CPen* CDC::SelectObject(CPen* pen) {
@@ -107,7 +122,7 @@ void CDC::Done(const QRect& changed) {
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
     // A pixel is set as given whatever the raster operation, as the framework does.
     raster::PixelSink sink(Surface(), R2_COPYPEN);
-    sink.Pixel(x, y, color);
+    raster::ScaledPixel(sink, DeviceScale(), x, y, color);
     Done(sink.Touched());
     return sink.Touched().isEmpty() ? CLR_INVALID : color;
 }
@@ -117,7 +132,13 @@ COLORREF CDC::GetPixel(int x, int y) const {
     if (!surface || surface->depth() != 32 || x < 0 || y < 0 || x >= surface->width() ||
         y >= surface->height())
         return CLR_INVALID;
-    return raster::FromPixel(reinterpret_cast<const std::uint32_t*>(surface->constScanLine(y))[x]);
+    // On a scaled surface, the device pixel at the centre of the logical one.
+    const CDeviceScale scale = DeviceScale();
+    const std::int64_t dx = scale.Centre(x), dy = scale.Centre(y);
+    if (dx >= surface->width() || dy >= surface->height())
+        return CLR_INVALID;
+    return raster::FromPixel(
+        reinterpret_cast<const std::uint32_t*>(surface->constScanLine(int(dy)))[dx]);
 }
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -128,8 +149,14 @@ CPoint CDC::MoveTo(int x, int y) {
 
 bool CDC::LineTo(int x, int y) {
     raster::PixelSink sink(Surface(), m_rop);
-    if (std::optional<COLORREF> color = ColorOf(m_pen))
-        raster::DrawLine(sink, m_pos.x, m_pos.y, x, y, m_pen->Width(), *color);
+    if (std::optional<COLORREF> color = ColorOf(m_pen)) {
+        const CDeviceScale scale = DeviceScale();
+        const int w = m_pen->Width();
+        raster::DrawLine(sink, ClampToInt(scale.LineEnd(m_pos.x, w)),
+                         ClampToInt(scale.LineEnd(m_pos.y, w)), ClampToInt(scale.LineEnd(x, w)),
+                         ClampToInt(scale.LineEnd(y, w)), scale.PenWidth(w), m_pen->IsGeometric(),
+                         *color);
+    }
     m_pos = CPoint(x, y);
     Done(sink.Touched());
     return true;
@@ -137,16 +164,19 @@ bool CDC::LineTo(int x, int y) {
 
 bool CDC::Ellipse(int left, int top, int right, int bottom) {
     raster::PixelSink sink(Surface(), m_rop);
-    raster::DrawEllipse(sink, left, top, right, bottom, m_pen->Width(), ColorOf(m_pen),
-                        ColorOf(m_brush));
+    raster::ScaledEllipse(sink, DeviceScale(), left, top, right, bottom, m_pen->Width(),
+                          ColorOf(m_pen), ColorOf(m_brush));
     Done(sink.Touched());
     return true;
 }
 
-void CDC::FillRect(const CRect& rect, CBrush* brush) {
+void CDC::FillRect(const CRect& logical, CBrush* brush) {
     const std::optional<COLORREF> color = ColorOf(brush);
     if (!color)
         return;
+    const CDeviceScale scale = DeviceScale();
+    const CRect rect(ClampToInt(scale.Edge(logical.left)), ClampToInt(scale.Edge(logical.top)),
+                     ClampToInt(scale.Edge(logical.right)), ClampToInt(scale.Edge(logical.bottom)));
     // A fresh bitmap is black already: filling the whole of it with black changes no pixel.
     if (m_isMemory && m_bitmap && m_bitmap->IsAllBlack() && *color == RGB(0, 0, 0)) {
         const QRect whole = std::as_const(*m_bitmap).Image().rect();
@@ -165,24 +195,25 @@ void CDC::FillRect(const CRect& rect, CBrush* brush) {
     Done(sink.Touched());
 }
 
-bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int srcY,
+namespace {
+
+// Copies (SRCCOPY) or exclusive-ors (SRCINVERT) the width x height pixels at (srcX, srcY) of src
+// onto (x, y) of dst, clipped to both; returns what changed.
+QRect CopyPixels(QImage& dstImage, const QImage& srcImage, std::int64_t x, std::int64_t y,
+                 std::int64_t width, std::int64_t height, std::int64_t srcX, std::int64_t srcY,
                  std::uint32_t rop) {
-    if (!source || (rop != SRCCOPY && rop != SRCINVERT))
-        return false;
-    QImage* dst = Surface();
-    const QImage* src = source->Surface();
-    if (!dst || !src || dst->depth() != 32 || src->depth() != 32)
-        return false;
+    QImage* dst = &dstImage;
+    const QImage* src = &srcImage;
     // The destination columns that are on both surfaces, and likewise the rows.
-    const std::int64_t shiftX = std::int64_t{srcX} - x, shiftY = std::int64_t{srcY} - y;
+    const std::int64_t shiftX = srcX - x, shiftY = srcY - y;
     const std::int64_t x0 = std::max<std::int64_t>({x, 0, -shiftX});
     const std::int64_t y0 = std::max<std::int64_t>({y, 0, -shiftY});
     const std::int64_t x1 =
-        std::min<std::int64_t>({std::int64_t{x} + width, dst->width(), src->width() - shiftX});
+        std::min<std::int64_t>({x + width, dst->width(), src->width() - shiftX});
     const std::int64_t y1 =
-        std::min<std::int64_t>({std::int64_t{y} + height, dst->height(), src->height() - shiftY});
+        std::min<std::int64_t>({y + height, dst->height(), src->height() - shiftY});
     if (x0 >= x1 || y0 >= y1)
-        return true;
+        return QRect();
     // A copy of one whole surface onto another of the same size takes the source's pixels as
     // they are: the destination shares them, copied only when either side is written again.
     // (Both surfaces are opaque 32-bit pixels, so the copy below would change none of them.)
@@ -190,8 +221,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int
         y1 == dst->height() && shiftX == 0 && shiftY == 0 && src->size() == dst->size() &&
         src->format() == QImage::Format_RGB32 && dst->format() == QImage::Format_RGB32) {
         *dst = *src;
-        Done(QRect(0, 0, dst->width(), dst->height()));
-        return true;
+        return QRect(0, 0, dst->width(), dst->height());
     }
     // A copy within one surface reads from a snapshot, so overlapping areas come out right.
     QImage snapshot;
@@ -211,20 +241,71 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int
                 to[i] ^= from[i] & 0x00ffffffu;
         }
     }
-    Done(QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0)));
+    return QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
+} // namespace
+
+bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int srcY,
+                 std::uint32_t rop) {
+    if (!source || (rop != SRCCOPY && rop != SRCINVERT))
+        return false;
+    QImage* dst = Surface();
+    const QImage* src = source->Surface();
+    if (!dst || !src || dst->depth() != 32 || src->depth() != 32)
+        return false;
+    const CDeviceScale to = DeviceScale(), from = source->DeviceScale();
+    if (to.Ratio() == from.Ratio()) {
+        // Both sides at one scale: the mapped rectangles correspond pixel for pixel.
+        const std::int64_t left = to.Edge(x), top = to.Edge(y);
+        Done(CopyPixels(*dst, *src, left, top, to.Edge(std::int64_t{x} + width) - left,
+                        to.Edge(std::int64_t{y} + height) - top, to.Edge(srcX), to.Edge(srcY),
+                        rop));
+        return true;
+    }
+    if (!from.IsOne())
+        return false; // a scaled source is only ever copied onto its own scale
+    // A picture of logical pixels onto a scaled surface: each pixel becomes an equal square,
+    // the whole centred where the logical picture lies.
+    raster::PixelSink sink(dst, rop == SRCCOPY ? R2_COPYPEN : R2_XORPEN);
+    const int block = to.Block();
+    const std::int64_t left = to.BlockStart(x, width), top = to.BlockStart(y, height);
+    const std::int64_t cols = std::min<std::int64_t>(width, std::int64_t{src->width()} - srcX);
+    const std::int64_t rows = std::min<std::int64_t>(height, std::int64_t{src->height()} - srcY);
+    for (std::int64_t j = std::max<std::int64_t>(0, -std::int64_t{srcY}); j < rows; ++j) {
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(src->constScanLine(int(srcY + j)));
+        for (std::int64_t i = std::max<std::int64_t>(0, -std::int64_t{srcX}); i < cols; ++i) {
+            const COLORREF color = raster::FromPixel(line[srcX + i]);
+            for (int k = 0; k < block; ++k)
+                sink.Span(top + j * block + k, left + i * block, left + (i + 1) * block - 1, color);
+        }
+    }
+    Done(sink.Touched());
     return true;
 }
 
-bool CDC::TextOut(int x, int y, const CString& big5Text) {
+bool CDC::TextOut(int logicalX, int logicalY, const CString& big5Text) {
     QImage* surface = Surface();
     if (!surface || surface->isNull())
         return false;
     static const QFont defaultFont = fontfaces::DefaultTextFont();
     static const QString defaultKey = raster::FontKey(defaultFont);
     const bool selected = m_font && m_font->IsValid();
-    const QFont& font = selected ? m_font->Font() : defaultFont;
-    const raster::TextImage& text =
-        raster::CachedText(font, selected ? m_font->Key() : defaultKey, big5Text.bytes());
+    QFont font = selected ? m_font->Font() : defaultFont;
+    QString key = selected ? m_font->Key() : defaultKey;
+    // On a scaled surface the text is set at the scaled size, not enlarged afterwards.
+    const CDeviceScale scale = DeviceScale();
+    if (!scale.IsOne()) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale.Ratio()))));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale.Ratio());
+        key = raster::FontKey(font);
+    }
+    const int x = ClampToInt(scale.Edge(logicalX));
+    const int y = ClampToInt(scale.Edge(logicalY));
+    const raster::TextImage& text = raster::CachedText(font, key, big5Text.bytes());
     // Text wholly off the surface is skipped before any rectangle is formed, so far-off points
     // cannot overflow the painter's coordinates.
     const std::int64_t advance = text.advance;

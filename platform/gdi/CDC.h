@@ -1,10 +1,15 @@
 #pragma once
-// A device context over a 32-bit pixel surface, with the exact pixel rules the chart needs:
-// lines leave out their end point, ellipses leave out the right and bottom edges of their box,
-// and exclusive-or drawing twice restores every pixel.
+// A device context over a 32-bit pixel surface, with the exact pixel rules the chart needs. The
+// caller draws in logical pixels; a surface of a scaled screen holds more device pixels per logical
+// one (see DeviceScale), and drawing on it is sharp at that resolution: lines with their ends and
+// pen widths scaled, text at the scaled size, small shapes and bitmaps enlarged by whole pixels.
+// At scale 1 the pixel rules are these:
+// lines are lit as the classic drawing services light them, ellipses leave out the right and bottom
+// edges of their box, and exclusive-or drawing twice restores every pixel.
 
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
+#include "platform/gdi/DeviceScale.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <QImage>
@@ -18,8 +23,13 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     // Makes this a memory context: it draws into the bitmap selected into it (nothing until one
-    // is selected).
+    // is selected). Bitmaps made compatible with it have the scale of `reference`.
     bool CreateCompatibleDC(CDC* reference);
+
+    // Device pixels per logical pixel of the surface drawn into: that of the selected bitmap in a
+    // memory context, otherwise the context's own (1 unless set).
+    CDeviceScale DeviceScale() const;
+    void SetDeviceScale(double ratio) { m_scale = CDeviceScale(ratio); }
 
     // Each returns the object selected before. Null selects the default again (black 1-pixel pen,
     // white brush, the default font, no bitmap). Bitmaps go only into memory contexts; they are
@@ -38,8 +48,9 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
     CPoint MoveTo(int x, int y);
-    // Draws from the current position to (x, y), leaving out (x, y), and moves there. Pens of
-    // width 1 to 3; R2_COPYPEN or R2_XORPEN.
+    // Draws from the current position to (x, y) and moves there. A one-pixel cosmetic pen leaves
+    // (x, y) out; geometric and wider pens cover it, wider pens with round ends. R2_COPYPEN or
+    // R2_XORPEN.
     bool LineTo(int x, int y);
     // Outline with the pen, inside with the brush, the box's right and bottom edges left out;
     // honours the raster operation like lines.
@@ -75,4 +86,5 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     int m_bkMode = OPAQUE;
     CPoint m_pos;
+    CDeviceScale m_scale;
 };

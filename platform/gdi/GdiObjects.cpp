@@ -1,15 +1,18 @@
 #include "platform/gdi/GdiObjects.h"
 
+#include "platform/gdi/CDC.h"
 #include "platform/gdi/FontFaces.h"
 #include "platform/gdi/TextImage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
-bool CPen::CreatePen(int /*style*/, int width, COLORREF color) {
+bool CPen::CreatePen(int style, int width, COLORREF color) {
     // Width 0 means the thinnest pen, one pixel.
     m_width = std::max(width, 1);
+    m_geometric = (style & PS_GEOMETRIC) != 0;
     m_color = color;
     m_valid = true;
     return true;
@@ -47,12 +50,18 @@ bool CFont::CreateFont(int height, int /*width*/, int /*escapement*/, int /*orie
     return true;
 }
 
-bool CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
+bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     m_image = QImage();
     m_black = false;
     if (width <= 0 || height <= 0)
         return false;
-    QImage image(width, height, QImage::Format_RGB32);
+    const CDeviceScale scale = dc ? dc->DeviceScale() : CDeviceScale();
+    m_scale = scale.Ratio();
+    const std::int64_t deviceWidth = scale.Edge(width), deviceHeight = scale.Edge(height);
+    if (deviceWidth > INT_MAX || deviceHeight > INT_MAX)
+        return false;
+    QImage image(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight),
+                 QImage::Format_RGB32);
     if (image.isNull())
         return false;
     // Row by row with the compiler's own vector fill, which beats QImage::fill here.

@@ -22,7 +22,7 @@ constexpr int GetBValue(COLORREF c) {
 // What GetPixel and SetPixel return for a point off the surface.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
-// Pen styles. A geometric pen is drawn like a solid one here.
+// Pen styles. A one-pixel geometric pen lights the end point of a line; a cosmetic one does not.
 constexpr int PS_SOLID = 0;
 constexpr int PS_GEOMETRIC = 0x00010000;
 
@@ -56,10 +56,12 @@ public:
     void DeleteObject() { m_valid = false; }
     bool IsValid() const { return m_valid; }
     int Width() const { return m_width; }
+    bool IsGeometric() const { return m_geometric; }
     COLORREF Color() const { return m_color; }
 
 private:
     bool m_valid = false;
+    bool m_geometric = false;
     int m_width = 1;
     COLORREF m_color = 0;
 };
@@ -101,14 +103,19 @@ private:
 class CBitmap {
 public:
     virtual ~CBitmap() = default;
-    // A black bitmap of the given size (nothing when a side is 0 or less).
+    // A black bitmap of the given logical size (nothing when a side is 0 or less), holding as
+    // many device pixels as the scale of `dc` asks for.
     bool CreateCompatibleBitmap(class CDC* dc, int width, int height);
     // Loads bitmap resource `id` (res/bitmaps/<id>.bmp); false when there is none or it is invalid.
     bool LoadBitmap(unsigned id);
+    // Takes `image` as the bitmap's pixels, one per logical pixel.
     void Attach(QImage image) {
         m_image = std::move(image);
         m_black = false;
+        m_scale = 1.0;
     }
+    // Device pixels per logical pixel.
+    double Scale() const { return m_scale; }
     void DeleteObject() { m_image = QImage(); }
     bool IsValid() const { return !m_image.isNull(); }
     // The pixels for writing: from then on they are no longer known to be of one colour.
@@ -124,4 +131,5 @@ public:
 private:
     QImage m_image;
     bool m_black = false;
+    double m_scale = 1.0;
 };

@@ -1,5 +1,7 @@
 #include "platform/gdi/GlyphStamper.h"
 
+#include "platform/gdi/ScaledShapes.h"
+
 #include <optional>
 
 namespace {
@@ -11,7 +13,8 @@ template <class T> std::optional<COLORREF> ColorOf(const T& object) {
 } // namespace
 
 CGlyphStamper::CGlyphStamper(CDC& dc)
-    : m_dc(dc), m_shapes(dc.Surface(), dc.m_rop), m_pixels(dc.Surface(), R2_COPYPEN) {}
+    : m_dc(dc), m_scale(dc.DeviceScale()), m_shapes(dc.Surface(), dc.m_rop),
+      m_pixels(dc.Surface(), R2_COPYPEN) {}
 
 CGlyphStamper::~CGlyphStamper() {
     m_dc.Done(m_shapes.Touched() | m_pixels.Touched());
@@ -19,10 +22,10 @@ CGlyphStamper::~CGlyphStamper() {
 
 void CGlyphStamper::Ellipse(int left, int top, int right, int bottom, const CPen& pen,
                             const CBrush& brush) {
-    raster::DrawEllipse(m_shapes, left, top, right, bottom, pen.Width(), ColorOf(pen),
-                        ColorOf(brush));
+    raster::ScaledEllipse(m_shapes, m_scale, left, top, right, bottom, pen.Width(), ColorOf(pen),
+                          ColorOf(brush));
 }
 
 void CGlyphStamper::SetPixel(int x, int y, COLORREF color) {
-    m_pixels.Pixel(x, y, color);
+    raster::ScaledPixel(m_pixels, m_scale, x, y, color);
 }

@@ -5,6 +5,7 @@
 // context once, when the stamper ends.
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/DeviceScale.h"
 #include "platform/gdi/Raster.h"
 
 class CGlyphStamper {
@@ -21,6 +22,7 @@ public:
 
 private:
     CDC& m_dc;
+    CDeviceScale m_scale;
     raster::PixelSink m_shapes; // with the context's raster operation, as Ellipse uses it
     raster::PixelSink m_pixels; // plain copying, as SetPixel uses it
 };

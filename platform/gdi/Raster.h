@@ -1,7 +1,8 @@
 #pragma once
 // The pixel rules behind CDC: spans and pixels written straight into a 32-bit surface with a raster
-// operation, lines with the end point left out, and ellipses with the right and bottom edges of
-// their box left out. Everything is clipped to the surface; nothing is written out of bounds.
+// operation, lines as the classic drawing services draw them, and ellipses with the right and
+// bottom edges of their box left out. Everything is clipped to the surface; nothing is written out
+// of bounds.
 
 #include "platform/gdi/GdiObjects.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace raster {
 
@@ -89,14 +91,33 @@ private:
     int m_bottom = -1;
 };
 
-// The line from (x1, y1) to (x2, y2) without its end point, drawn with a square pen of `width`
-// pixels (1 to 3; other widths are clamped into that range).
-void DrawLine(PixelSink& sink, int x1, int y1, int x2, int y2, int width, COLORREF color);
+// The widest pen drawn; wider ones are drawn this wide.
+constexpr int kMaxPenWidth = 256;
+
+// The line from (x1, y1) to (x2, y2) with a pen of `width` pixels. A one-pixel cosmetic pen leaves
+// the end point out, a one-pixel geometric pen lights it; a wider pen draws a band with round ends
+// that covers both end points.
+void DrawLine(PixelSink& sink, int x1, int y1, int x2, int y2, int width, bool geometric,
+              COLORREF color);
+
+// Where the pixels of a small picture land on a scaled surface: its pixel (col, row) becomes the
+// size x size square at left + col * size, top + row * size.
+struct Blocks {
+    std::int64_t left;
+    std::int64_t top;
+    int size;
+};
 
 // The ellipse inscribed in the box left..right-1 by top..bottom-1 (edges in either order): its
 // outline `penWidth` pixels thick in `pen`, its inside in `brush`; a missing colour leaves that
-// part untouched.
+// part untouched. With `blocks`, each pixel of the box is drawn as a square there instead.
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
-                 std::optional<COLORREF> pen, std::optional<COLORREF> brush);
+                 std::optional<COLORREF> pen, std::optional<COLORREF> brush,
+                 std::optional<Blocks> blocks = std::nullopt);
+
+// The first and last column lit in row `row` (0 <= row < h) of the ellipse of a w x h box, as
+// DrawEllipse lights it.
+std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t h,
+                                                   std::int64_t row);
 
 } // namespace raster

@@ -95,23 +95,48 @@ const PartMask& KeptMask(int w, int h, int penWidth) {
 
 } // namespace
 
+std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t h,
+                                                   std::int64_t row) {
+    // The ellipse is symmetric about the box's centre column: the chord starts at the first
+    // column that belongs and ends at its mirror image.
+    const EllipseShape shape(w, h);
+    std::int64_t first = 0;
+    while (first < w / 2 && !shape.Contains(first, row))
+        ++first;
+    return {first, w - 1 - first};
+}
+
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
-                 std::optional<COLORREF> pen, std::optional<COLORREF> brush) {
+                 std::optional<COLORREF> pen, std::optional<COLORREF> brush,
+                 std::optional<Blocks> blocks) {
     std::int64_t l = std::min(left, right), r = std::max(left, right);
     std::int64_t t = std::min(top, bottom), b = std::max(top, bottom);
     if (sink.IsEmpty() || l == r || t == b || (!pen && !brush))
         return;
     penWidth = std::clamp(penWidth, 1, 3);
-    const std::int64_t y0 = std::max<std::int64_t>(t, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(b, sink.Height());
-    const std::int64_t x0 = std::max<std::int64_t>(l, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(r, sink.Width());
+    // The box's own pixel grid, and where its pixels land on the surface.
+    const Blocks place = blocks.value_or(Blocks{l, t, 1});
+    const std::int64_t size = std::max(place.size, 1);
+    const auto firstOn = [size](std::int64_t origin) {
+        // The first box pixel whose square reaches coordinate 0 of the surface.
+        return origin >= 0 ? std::int64_t{0} : (-origin) / size;
+    };
+    const std::int64_t y0 = std::max<std::int64_t>(t, t + firstOn(place.top));
+    const std::int64_t y1 =
+        std::min<std::int64_t>(b, t + (sink.Height() - place.top + size - 1) / size);
+    const std::int64_t x0 = std::max<std::int64_t>(l, l + firstOn(place.left));
+    const std::int64_t x1 =
+        std::min<std::int64_t>(r, l + (sink.Width() - place.left + size - 1) / size);
     const auto draw = [&](std::int64_t x, std::int64_t y, Part part) {
         const std::optional<COLORREF>& color = part == Part::Outline  ? pen
                                                : part == Part::Inside ? brush
                                                                       : std::nullopt;
-        if (color)
-            sink.Pixel(x, y, *color);
+        if (!color)
+            return;
+        const std::int64_t dx = place.left + (x - l) * size;
+        const std::int64_t dy = place.top + (y - t) * size;
+        for (std::int64_t row = dy; row < dy + size; ++row)
+            sink.Span(row, dx, dx + size - 1, *color);
     };
     if (r - l <= kKeptSide && b - t <= kKeptSide) {
         const PartMask& mask = KeptMask(static_cast<int>(r - l), static_cast<int>(b - t), penWidth);

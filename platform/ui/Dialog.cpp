@@ -3,6 +3,7 @@
 #include "platform/gdi/FontFaces.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/ControlId.h"
+#include "platform/ui/CrispPicture.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogIds.h"
 
@@ -182,6 +183,9 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
     case DialogControlKind::GroupBox:
         widget = new ClassicGroupBox(text, this);
         widget->setFocusPolicy(Qt::NoFocus);
+        // A group box only frames the controls inside it: clicks pass through it to them, even
+        // to those made before it in the template's order, which it lies above.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
     case DialogControlKind::Edit: {
         auto* edit = new QLineEdit(text, this);
@@ -232,7 +236,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
         const QImage image = LoadPicture(c.bitmapId);
         picture->setGeometry(rect);
         if (!image.isNull()) {
-            picture->setPixmap(QPixmap::fromImage(image));
+            picture->setPixmap(QPixmap::fromImage(CrispPicture(image, devicePixelRatioF())));
             picture->resize(image.size());
         }
         return picture;

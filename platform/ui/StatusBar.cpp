@@ -1,6 +1,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/PaintScope.h"
 #include "platform/ui/ResourceStrings.h"
 
 #include <QLabel>
@@ -93,7 +94,7 @@ bool CStatusBar::SetPaneText(int index, const QString& text, bool update) {
     pane.text = text;
     Apply(pane);
     if (update)
-        pane.label->repaint();
+        RepaintNow(pane.label);
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     unsigned GetPaneStyle(int index) const;
     void SetPaneStyle(int index, unsigned style);
 
-    // Replaces a pane's text; with `update` the pane is repainted at once, not at the next paint.
+    // Replaces a pane's text; with `update` the pane is repainted at once (at the next turn of the
+    // event loop when this is called from inside a paint), not at the next paint.
     bool SetPaneText(int index, const QString& text, bool update = true);
     // The program's own texts held as UTF-8 bytes.
     bool SetPaneText(int index, const CString& utf8, bool update = true);

@@ -1,6 +1,7 @@
 #include "platform/ui/ToolBar.h"
 
 #include "platform/ui/CommandUI.h"
+#include "platform/ui/CrispPicture.h"
 #include "platform/ui/ResourceStrings.h"
 
 #include <QAction>
@@ -11,10 +12,17 @@ namespace {
 // The colour of toolbar images that stands for the button face.
 const QColor kButtonFace(192, 192, 192);
 
+// The button's picture, also whole-pixel enlarged for screens of 2 and 3 device pixels per
+// logical pixel, so that the toolbar is sharp there.
 QIcon CellIcon(const QImage& strip, int index, int width, int height) {
-    QPixmap cell = QPixmap::fromImage(strip.copy(index * width, 0, width, height));
-    cell.setMask(cell.createMaskFromColor(kButtonFace));
-    return QIcon(cell);
+    const QImage cell = strip.copy(index * width, 0, width, height);
+    QIcon icon;
+    for (int factor = 1; factor <= 3; ++factor) {
+        QPixmap pixmap = QPixmap::fromImage(CrispPicture(cell, factor));
+        pixmap.setMask(pixmap.createMaskFromColor(kButtonFace));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 } // namespace
 

@@ -1,11 +1,13 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/PaintScope.h"
 #include "platform/ui/WindowDC.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <cmath>
 
 CView::CView(QWidget* parent) : QWidget(parent) {
     // The surface covers the whole client area, so Qt need not clear anything before a paint.
@@ -47,16 +49,34 @@ void CView::KillTimer(unsigned id) {
 }
 
 QImage& CView::FittedSurface() {
-    if (m_surface.size() != size()) {
-        m_surface = QImage(size(), QImage::Format_RGB32);
+    const CDeviceScale scale(devicePixelRatioF());
+    const QSize device(int(scale.Edge(width())), int(scale.Edge(height())));
+    if (m_surface.size() != device) {
+        m_surface = QImage(device, QImage::Format_RGB32);
         m_surface.fill(0xff000000u);
     }
     return m_surface;
 }
 
+QRect CView::LogicalRect(const QRect& device) const {
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0 || device.isEmpty())
+        return device;
+    const int left = int(std::floor(device.left() / ratio));
+    const int top = int(std::floor(device.top() / ratio));
+    const int right = int(std::ceil((device.right() + 1) / ratio));
+    const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void CView::Present(const QRect& rect) {
     if (m_inPaint || m_presenting)
         return;
+    if (CPaintScope::IsActive()) {
+        // Another window is painting: this part is shown at the next turn of the event loop.
+        update(rect);
+        return;
+    }
     if (m_batchDepth > 0) {
         m_batched |= rect;
         return;
@@ -68,6 +88,7 @@ void CView::Present(const QRect& rect) {
 }
 
 void CView::paintEvent(QPaintEvent* event) {
+    const CPaintScope painting;
     FittedSurface();
     if (m_presenting) {
         // A synchronous repaint also paints what was waiting for the event loop. That part
@@ -83,7 +104,16 @@ void CView::paintEvent(QPaintEvent* event) {
         m_inPaint = false;
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, event->rect());
+    const QRect shown = event->rect();
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(shown, m_surface, shown);
+    } else {
+        // The device pixels behind the logical rectangle, one surface pixel per screen pixel.
+        const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                            shown.height() * ratio);
+        painter.drawImage(QRectF(shown), m_surface, source);
+    }
     PaintOverlay(painter);
 }
 

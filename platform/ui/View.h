@@ -1,9 +1,11 @@
 #pragma once
-// The base of a document view: a widget that owns a 32-bit surface of its client size standing
-// for the window's pixels. Drawing through GetDC() lands on that surface; outside a paint, what a
-// drawing operation touched is shown at once (a synchronous repaint of that rectangle), so drawing
-// done inside a blocking animation reaches the screen step by step. A paint event runs OnDraw into
-// the surface and then copies the surface to the screen.
+// The base of a document view: a widget that owns a 32-bit surface of its client size in device
+// pixels (on a scaled screen, the client size times the device pixel ratio) standing for the
+// window's pixels, so that the chart is drawn sharp at the screen's resolution. Drawing through
+// GetDC() lands on that surface; outside a paint, what a drawing operation touched is shown at once
+// (a synchronous repaint of that rectangle), so drawing done inside a blocking animation reaches
+// the screen step by step. A paint event runs OnDraw into the surface and then copies the surface
+// to the screen.
 
 #include "platform/core/Geometry.h"
 #include "platform/gdi/CDC.h"
@@ -34,7 +36,7 @@ public:
     void SetTimer(unsigned id, unsigned ms);
     void KillTimer(unsigned id);
 
-    // The window's pixels (client size, Format_RGB32).
+    // The window's pixels (client size in device pixels, Format_RGB32).
     const QImage& SurfaceImage() const { return m_surface; }
     QImage& SurfaceImage() { return m_surface; }
 
@@ -58,8 +60,11 @@ private:
     friend class CPresentBatch;
     // Shows `rect` of the surface on the screen now, unless a paint is under way.
     void Present(const QRect& rect);
-    // The surface, first made a new black one if the client size changed.
+    // The surface, first made a new black one if the client size or the device pixel ratio
+    // changed.
     QImage& FittedSurface();
+    // The logical rectangle covering `device` pixels of the surface.
+    QRect LogicalRect(const QRect& device) const;
 
     QImage m_surface;
     bool m_inPaint = false;

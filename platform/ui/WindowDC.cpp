@@ -2,10 +2,14 @@
 
 #include "platform/ui/View.h"
 
+CWindowDC::CWindowDC(CView* view) : m_view(view) {
+    SetDeviceScale(view->devicePixelRatioF());
+}
+
 QImage* CWindowDC::Surface() {
     return &m_view->FittedSurface();
 }
 
 void CWindowDC::Touched(const QRect& rect) {
-    m_view->Present(rect);
+    m_view->Present(m_view->LogicalRect(rect));
 }

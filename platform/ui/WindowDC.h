@@ -1,6 +1,7 @@
 #pragma once
-// A device context on a view's window pixels: it draws into the view's surface, and whatever a
-// drawing operation changed is presented at once (see CView::Present).
+// A device context on a view's window pixels: it draws into the view's surface, at the device
+// scale of the screen the view is on, and whatever a drawing operation changed is presented at
+// once (see CView::Present).
 
 #include "platform/gdi/CDC.h"
 
@@ -8,7 +9,7 @@ class CView;
 
 class CWindowDC : public CDC {
 public:
-    explicit CWindowDC(CView* view) : m_view(view) {}
+    explicit CWindowDC(CView* view);
 
     QImage* Surface() override;
 

@@ -147,12 +147,12 @@ TEST_F(MeteorAnimationTest, TrainShowsTwoLinesForHalfASecondAndASecond) {
     expected.push_back(1000);
     EXPECT_EQ(recorder.Pauses(), expected);
 
-    // The whole path from the start point to the end point, the end point not drawn: first one
-    // pixel wide, then three.
+    // The whole path from the start point to the end point, the end point drawn too as the
+    // geometric train pens do: first one pixel wide, then three.
     const CPauseFrame& first = recorder.Frames()[25];
     const CPauseFrame& second = recorder.Frames()[26];
     EXPECT_EQ(first.m_changed.left(), 100);
-    EXPECT_EQ(first.m_changed.right(), 249);
+    EXPECT_EQ(first.m_changed.right(), 250);
     EXPECT_EQ(first.m_changed.height(), 1);
     EXPECT_EQ(first.m_changed.top(), 300);
     EXPECT_EQ(first.m_image.pixel(180, 300) ^ recorder.Before().pixel(180, 300),

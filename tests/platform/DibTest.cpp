@@ -4,6 +4,8 @@
 #include "platform/gdi/GdiObjects.h"
 #include "support/PackedDib.h"
 
+#include "platform/ui/CrispPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -289,3 +291,21 @@ TEST(Dib, CBitmapLoadsTheToolbarStripAndRefusesMissingIds) {
 }
 
 } // namespace
+
+// Palette pictures on a screen of 2 device pixels per logical pixel: each pixel an equal 2 x 2
+// square, the logical size kept; at 1.25 (nearest whole number 1) the picture as it is.
+TEST(CrispPictureTest, EnlargesByTheNearestWholeNumber) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 100 * y, 7));
+    const QImage twice = CrispPicture(picture, 2.0);
+    ASSERT_EQ(twice.size(), QSize(6, 4));
+    EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+    EXPECT_EQ(twice.deviceIndependentSize(), QSizeF(3, 2));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(twice.pixel(x, y), picture.pixel(x / 2, y / 2)) << x << "," << y;
+    EXPECT_EQ(CrispPicture(picture, 1.25), picture);
+    EXPECT_EQ(CrispPicture(picture, 2.6).size(), QSize(9, 6));
+}

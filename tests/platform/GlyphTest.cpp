@@ -1,6 +1,8 @@
 // The star glyphs of the chart, pixel for pixel, and the ellipse rule they come from.
 #include "SurfaceMask.h"
 
+#include "platform/gdi/GlyphStamper.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,24 @@ TEST_P(GlyphTest, LightsTheReferencePixels) {
     mem.dc.SelectObject(&brush);
     mem.dc.Ellipse(3 + c.left, 3 + c.top, 3 + c.right, 3 + c.bottom);
     EXPECT_EQ(mem.Whole(), c.mask);
+}
+
+// On a surface of twice the resolution every pixel of the glyph becomes a 2 x 2 square, whether
+// drawn by the context or stamped with the rest of the star field.
+TEST_P(GlyphTest, AtTwiceTheScaleEachPixelIsASquare) {
+    const GlyphCase& c = GetParam();
+    CPen pen(PS_SOLID, 1, c.pen);
+    CBrush brush(c.brush);
+    MemoryDC drawn(7, 7, 2.0), stamped(7, 7, 2.0);
+    drawn.dc.SelectObject(&pen);
+    drawn.dc.SelectObject(&brush);
+    drawn.dc.Ellipse(3 + c.left, 3 + c.top, 3 + c.right, 3 + c.bottom);
+    {
+        CGlyphStamper stamper(stamped.dc);
+        stamper.Ellipse(3 + c.left, 3 + c.top, 3 + c.right, 3 + c.bottom, pen, brush);
+    }
+    EXPECT_EQ(drawn.Whole(), Enlarged(c.mask, 2));
+    EXPECT_EQ(stamped.Whole(), Enlarged(c.mask, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,6 +106,26 @@ TEST(GlyphTest, FaintStarsAreSinglePixels) {
     EXPECT_EQ(mem.dc.SetPixel(3, 0, RGB(255, 255, 255)), CLR_INVALID);
     EXPECT_EQ(mem.dc.SetPixel(-1, 0, RGB(255, 255, 255)), CLR_INVALID);
     EXPECT_EQ(mem.dc.GetPixel(0, 2), CLR_INVALID);
+}
+
+// Faint stars on scaled surfaces: a square of the whole number nearest the scale, centred on the
+// pixel's place, the same through the context and the stamper.
+TEST(GlyphTest, FaintStarsOnScaledSurfacesAreEvenSquares) {
+    MemoryDC twice(3, 2, 2.0), stamped(3, 2, 2.0);
+    twice.dc.SetPixel(1, 0, RGB(255, 255, 255));
+    {
+        CGlyphStamper stamper(stamped.dc);
+        stamper.SetPixel(1, 0, RGB(255, 255, 255));
+    }
+    EXPECT_EQ(twice.Whole(), Enlarged({".W.", "..."}, 2));
+    EXPECT_EQ(stamped.Whole(), twice.Whole());
+    EXPECT_EQ(twice.dc.GetPixel(1, 0), RGB(255, 255, 255));
+
+    // At 1.5 the square is 2 pixels, centred on logical pixel 1 (device 1.5 .. 3, centre 2.25):
+    // device pixels 1 and 2.
+    MemoryDC half(4, 2, 1.5);
+    half.dc.SetPixel(1, 0, RGB(255, 255, 255));
+    EXPECT_EQ(half.Whole(), (Mask{".WW...", ".WW...", "......"}));
 }
 
 TEST(GlyphTest, SetPixelIgnoresTheRasterOperation) {

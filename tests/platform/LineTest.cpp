@@ -1,5 +1,5 @@
-// Lines: the end point left out, square pens of 2 and 3 pixels, exclusive-or drawing and
-// clipping of far-off ends.
+// Lines: the end point left out by a thin cosmetic pen and covered by the others, round-ended
+// wide pens, exclusive-or drawing and clipping of far-off ends.
 #include "SurfaceMask.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 struct LineCase {
     const char* name;
+    int style;
     int width;
     int x1, y1, x2, y2;
     Mask mask; // the whole 8 x 6 surface
@@ -20,7 +21,7 @@ class LineShapeTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineShapeTest, LightsExactlyThesePixels) {
     const LineCase& c = GetParam();
     MemoryDC mem(8, 6);
-    CPen pen(PS_SOLID, c.width, kWhite);
+    CPen pen(c.style, c.width, kWhite);
     mem.dc.SelectObject(&pen);
     mem.dc.MoveTo(c.x1, c.y1);
     mem.dc.LineTo(c.x2, c.y2);
@@ -31,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, LineShapeTest,
     ::testing::Values(
         LineCase{"horizontal",
+                 PS_SOLID,
                  1,
                  1,
                  2,
@@ -38,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {"........", "........", ".WWWWW..", "........", "........", "........"}},
         LineCase{"leftward",
+                 PS_SOLID,
                  1,
                  6,
                  2,
@@ -45,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {"........", "........", "..WWWWW.", "........", "........", "........"}},
         LineCase{"vertical",
+                 PS_SOLID,
                  1,
                  3,
                  0,
@@ -52,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {"...W....", "...W....", "...W....", "...W....", "........", "........"}},
         LineCase{"diagonal",
+                 PS_SOLID,
                  1,
                  0,
                  0,
@@ -59,64 +64,137 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {"W.......", ".W......", "..W.....", "...W....", "........", "........"}},
         LineCase{"diagonalUp",
+                 PS_SOLID,
                  1,
                  5,
                  5,
                  1,
                  1,
                  {"........", "........", "..W.....", "...W....", "....W...", ".....W.."}},
-        // Halfway steps go on towards the end point.
-        LineCase{"shallow",
+        // Half-way steps take the smaller minor coordinate: back towards the start going down,
+        // on towards the end going up.
+        LineCase{"shallowDown",
+                 PS_SOLID,
                  1,
                  0,
                  1,
                  4,
                  3,
-                 {"........", "W.......", ".WW.....", "...W....", "........", "........"}},
-        LineCase{"steep",
+                 {"........", "WW......", "..WW....", "........", "........", "........"}},
+        LineCase{"shallowUp",
+                 PS_SOLID,
+                 1,
+                 0,
+                 3,
+                 4,
+                 1,
+                 {"........", "...W....", ".WW.....", "W.......", "........", "........"}},
+        LineCase{"steepRight",
+                 PS_SOLID,
                  1,
                  1,
                  0,
                  3,
-                 5,
-                 {".W......", ".W......", "..W.....", "..W.....", "...W....", "........"}},
+                 4,
+                 {".W......", ".W......", "..W.....", "..W.....", "........", "........"}},
+        LineCase{"steepLeft",
+                 PS_SOLID,
+                 1,
+                 3,
+                 0,
+                 1,
+                 4,
+                 {"...W....", "..W.....", "..W.....", ".W......", "........", "........"}},
         LineCase{"point",
+                 PS_SOLID,
                  1,
                  4,
                  4,
                  4,
                  4,
                  {"........", "........", "........", "........", "........", "........"}},
-        // A 2-pixel pen's square reaches right and down from each pixel of the line.
+        LineCase{"onePixel",
+                 PS_SOLID,
+                 1,
+                 4,
+                 4,
+                 5,
+                 4,
+                 {"........", "........", "........", "........", "....W...", "........"}},
+        // A one-pixel geometric pen lights the end point as well.
+        LineCase{"geometric",
+                 PS_GEOMETRIC | PS_SOLID,
+                 1,
+                 0,
+                 1,
+                 4,
+                 3,
+                 {"........", "WW......", "..WW....", "....W...", "........", "........"}},
+        LineCase{"geometricPoint",
+                 PS_GEOMETRIC | PS_SOLID,
+                 1,
+                 4,
+                 4,
+                 4,
+                 4,
+                 {"........", "........", "........", "........", "....W...", "........"}},
+        // Wider pens: a band with a round cap on each end, both end points covered.
         LineCase{"wide2",
+                 PS_SOLID,
                  2,
                  1,
                  1,
                  5,
                  1,
-                 {"........", ".WWWWW..", ".WWWWW..", "........", "........", "........"}},
+                 {"WWWWWW..", "WWWWWW..", "........", "........", "........", "........"}},
         LineCase{"wide2Diagonal",
+                 PS_SOLID,
                  2,
                  1,
                  1,
                  4,
                  4,
-                 {"........", ".WW.....", ".WWW....", "..WWW...", "...WW...", "........"}},
-        // A 3-pixel pen's square is centred on each pixel.
+                 {"WW......", "WWW.....", "WWWW....", ".WWWW...", "..WWW...", "........"}},
+        LineCase{"wide2Point",
+                 PS_SOLID,
+                 2,
+                 3,
+                 3,
+                 3,
+                 3,
+                 {"........", "........", "..WW....", "..WW....", "........", "........"}},
         LineCase{"wide3",
+                 PS_SOLID,
                  3,
                  2,
                  2,
                  6,
                  2,
-                 {"........", ".WWWWWW.", ".WWWWWW.", ".WWWWWW.", "........", "........"}},
+                 {"........", "..WWWWW.", ".WWWWWWW", "..WWWWW.", "........", "........"}},
         LineCase{"wide3Steep",
+                 PS_SOLID,
                  3,
                  3,
                  1,
                  4,
                  4,
-                 {"..WWW...", "..WWW...", "..WWWW..", "..WWWW..", "...WWW..", "........"}}),
+                 {"...W....", "..WWWW..", "...WWW..", "...WWW..", "...WWW..", "....W..."}},
+        LineCase{"wide3Vertical",
+                 PS_SOLID,
+                 3,
+                 3,
+                 1,
+                 3,
+                 4,
+                 {"...W....", "..WWW...", "..WWW...", "..WWW...", "..WWW...", "...W...."}},
+        LineCase{"wide3Point",
+                 PS_SOLID,
+                 3,
+                 3,
+                 2,
+                 3,
+                 2,
+                 {"........", "...W....", "..WWW...", "...W....", "........", "........"}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(LineTest, LineToMovesTheCurrentPosition) {
@@ -140,9 +218,11 @@ TEST(LineTest, ExclusiveOrTwiceRestoresEveryPixel) {
     const int lines[][4] = {{-5, 3, 40, 17},        {2, 30, 20, -10}, {0, 0, 31, 23},
                             {31, 0, 0, 23},         {5, 5, 6, 20},    {10, 2, 30, 3},
                             {-70000, 5, 70000, 20}, {12, 12, 12, 12}, {3, 22, 28, 22}};
-    for (int width : {1, 2, 3}) {
-        SCOPED_TRACE(width);
-        CPen pen(PS_SOLID, width, RGB(90, 200, 250));
+    const std::pair<int, int> pens[] = {
+        {PS_SOLID, 1}, {PS_GEOMETRIC | PS_SOLID, 1}, {PS_SOLID, 2}, {PS_SOLID, 3}, {PS_SOLID, 6}};
+    for (const auto& [style, width] : pens) {
+        SCOPED_TRACE(testing::Message() << style << " " << width);
+        CPen pen(style, width, RGB(90, 200, 250));
         MemoryDC twice(32, 24);
         FillPattern(twice.bitmap.Image());
         const QImage before = twice.Image().copy();
@@ -175,7 +255,8 @@ TEST(LineTest, ExclusiveOrTwiceRestoresEveryPixel) {
 }
 
 // The pixels of the line from (x1, y1) to (x2, y2) by the incremental walk: one pixel per step
-// of the major axis, the minor coordinate moving on when the error reaches half a step.
+// of the major axis, the minor coordinate moving on when the error passes half a step; at exactly
+// half a step it moves only when it goes towards smaller coordinates.
 std::vector<QPoint> WalkLine(long long x1, long long y1, long long x2, long long y2) {
     std::vector<QPoint> points;
     const long long dx = std::llabs(x2 - x1), dy = std::llabs(y2 - y1);
@@ -185,7 +266,8 @@ std::vector<QPoint> WalkLine(long long x1, long long y1, long long x2, long long
     long long x = x1, y = y1, error = 2 * minor - major;
     for (long long i = 0; i < major; ++i) {
         points.emplace_back(int(x), int(y));
-        if (error >= 0) {
+        const bool towardsSmaller = (xMajor ? sy : sx) < 0;
+        if (error > 0 || (error == 0 && towardsSmaller)) {
             (xMajor ? y : x) += xMajor ? sy : sx;
             error -= 2 * major;
         }
@@ -232,10 +314,13 @@ TEST(LineTest, ExtremeCoordinatesAreSafe) {
     mem.dc.LineTo(INT_MAX, INT_MAX);
     mem.dc.MoveTo(INT_MAX, INT_MIN);
     mem.dc.LineTo(INT_MIN, 7);
-    // The diagonal through the surface lights its main diagonal with the 3-pixel band around it.
+    // The diagonal through the surface lights its band around the main diagonal: at 45 degrees a
+    // 3-pixel pen's band reaches 2 pixels left of the line and 3 right of it in each row.
     EXPECT_EQ(mem.dc.GetPixel(8, 8), kWhite);
-    EXPECT_EQ(mem.dc.GetPixel(9, 8), kWhite);
-    EXPECT_EQ(mem.dc.GetPixel(11, 8), RGB(0, 0, 0));
+    EXPECT_EQ(mem.dc.GetPixel(6, 8), kWhite);
+    EXPECT_EQ(mem.dc.GetPixel(11, 8), kWhite);
+    EXPECT_EQ(mem.dc.GetPixel(5, 8), RGB(0, 0, 0));
+    EXPECT_EQ(mem.dc.GetPixel(12, 8), RGB(0, 0, 0));
 }
 
 } // namespace

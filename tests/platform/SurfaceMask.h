@@ -31,12 +31,14 @@ inline Mask MaskOf(const QImage& image, const QRect& region,
     return rows;
 }
 
-// A memory context drawing into its own black bitmap of the given size.
+// A memory context drawing into its own black bitmap of the given logical size, at a device
+// scale (device pixels per logical pixel).
 struct MemoryDC {
     CBitmap bitmap;
     CDC dc;
-    MemoryDC(int width, int height) {
+    MemoryDC(int width, int height, double scale = 1.0) {
         dc.CreateCompatibleDC(nullptr);
+        dc.SetDeviceScale(scale);
         bitmap.CreateCompatibleBitmap(&dc, width, height);
         dc.SelectObject(&bitmap);
     }
@@ -52,4 +54,17 @@ inline void FillPattern(QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y,
                            0xff000000u | ((x * 37u + y * 101u) * 2654435761u >> 8 & 0xffffffu));
+}
+
+// `mask` with every pixel made a k x k square.
+inline Mask Enlarged(const Mask& mask, int k) {
+    Mask rows;
+    for (const std::string& row : mask) {
+        std::string wide;
+        for (char c : row)
+            wide.append(static_cast<size_t>(k), c);
+        for (int i = 0; i < k; ++i)
+            rows.push_back(wide);
+    }
+    return rows;
 }

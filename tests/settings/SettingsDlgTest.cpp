@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -152,6 +153,34 @@ TEST_F(SettingsDlgTest, LayoutFollowsTheTemplateInPixels) {
             EXPECT_NE(qobject_cast<QLineEdit*>(w)->validator(), nullptr);
         }
     }
+}
+
+// Each of the eight number edits takes the focus from a mouse click in its middle, as a user
+// would give it (the group boxes lie over four of them), and takes what is typed.
+TEST_F(SettingsDlgTest, EveryEditTakesTheFocusFromAClickAndTakesTyping) {
+    const unsigned edits[] = {IDC_CENTER_HOURS,  IDC_CENTER_MINUTES,  IDC_CENTER_DEGREES,
+                              IDC_RADIANT_HOURS, IDC_RADIANT_MINUTES, IDC_RADIANT_DEGREES,
+                              IDC_RADIUS,        IDC_FREQUENCY};
+    std::vector<std::string> focused, typed;
+    Run([&] {
+        dlg->activateWindow();
+        QApplication::processEvents();
+        for (unsigned id : edits) {
+            QLineEdit* edit = Edit(id);
+            const QPoint middle = edit->mapTo(dlg.get(), edit->rect().center());
+            // The click goes where the window system would deliver it: to the topmost child under
+            // the point.
+            QWidget* target = dlg->childAt(middle);
+            ASSERT_NE(target, nullptr) << id;
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(dlg.get(), middle));
+            focused.push_back(QApplication::focusWidget() == edit ? "focus" : "no focus");
+            edit->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            typed.push_back(edit->text().toStdString());
+        }
+    });
+    EXPECT_EQ(focused, std::vector<std::string>(8, "focus"));
+    EXPECT_EQ(typed, std::vector<std::string>(8, "7"));
 }
 
 TEST_F(SettingsDlgTest, OpensWithTheFieldsAndSixShowersNoneSelected) {
