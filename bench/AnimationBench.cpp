@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the meteor animation as the observation run draws it: the previous segment erased
 // and the next one drawn by exclusive-or on the window, each line shown at once, over the chart.
 // The pause between steps is set to nothing, so only the drawing is timed. One iteration is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks inside a QApplication on the offscreen platform, then prints two ratios
 // measured in the same run: the full redraw against the floor, and our star pass against the same
 // stars drawn with QPainter. The medians of repeated runs are used where there are repetitions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peer: the star field of the star pass drawn the way a Qt program usually draws it, with
 // QPainter on a QImage (drawEllipse for the disc classes, drawPoint for the faint ones), for the
 // same stars, boxes and colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matching and scoring a long run: an hour at sixty meteors a minute with a sighting for most of
 // them, so that every sighting's window holds several meteors.
 #include "train/Matching.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/MenuResource.h"
 
 #include "res/Resource.h"
 
+#include <QtGlobal>
 #include <iterator>
 
 namespace {
@@ -10,30 +12,33 @@ constexpr MenuItemResource kFileItems[] = {
     {nullptr, 0},
     {nullptr, 0},
     {nullptr, 0},
-    {"離開(&X)", ID_APP_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "離開(&X)"), ID_APP_EXIT},
 };
 
 constexpr MenuItemResource kViewItems[] = {
-    {"工具列(&T)", ID_VIEW_TOOLBAR},
-    {"狀態列(&S)", ID_VIEW_STATUS_BAR},
-    {"報表", ID_REPORT},
+    {QT_TRANSLATE_NOOP("Menu", "工具列(&T)"), ID_VIEW_TOOLBAR},
+    {QT_TRANSLATE_NOOP("Menu", "狀態列(&S)"), ID_VIEW_STATUS_BAR},
+    {QT_TRANSLATE_NOOP("Menu", "報表"), ID_REPORT},
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {"關於 vesk(&A)...", ID_APP_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "關於 vesk(&A)..."), ID_APP_ABOUT},
 };
 
 // The trainer's commands, in a pop-up after the others.
 constexpr MenuItemResource kTrainerItems[] = {
-    {"記下", ID_LOG_SIGHTING},         {"評分", ID_SCORE}, {"補登紀錄", ID_LOG_EDIT}, {nullptr, 0},
-    {"訓練紀錄", ID_TRAINING_HISTORY},
+    {QT_TRANSLATE_NOOP("Menu", "記下"), ID_LOG_SIGHTING},
+    {QT_TRANSLATE_NOOP("Menu", "評分"), ID_SCORE},
+    {QT_TRANSLATE_NOOP("Menu", "補登紀錄"), ID_LOG_EDIT},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "訓練紀錄"), ID_TRAINING_HISTORY},
 };
 
 constexpr MenuItemResource kPopups[] = {
-    {"檔案(&F)", 0, kFileItems, std::size(kFileItems)},
-    {"查看(&V)", 0, kViewItems, std::size(kViewItems)},
-    {"說明(&H)", 0, kHelpItems, std::size(kHelpItems)},
-    {"訓練(&R)", 0, kTrainerItems, std::size(kTrainerItems)},
+    {QT_TRANSLATE_NOOP("Menu", "檔案(&F)"), 0, kFileItems, std::size(kFileItems)},
+    {QT_TRANSLATE_NOOP("Menu", "查看(&V)"), 0, kViewItems, std::size(kViewItems)},
+    {QT_TRANSLATE_NOOP("Menu", "說明(&H)"), 0, kHelpItems, std::size(kHelpItems)},
+    {QT_TRANSLATE_NOOP("Menu", "訓練(&R)"), 0, kTrainerItems, std::size(kTrainerItems)},
 };
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's resource and command ids, and the status bar panes: the vocabulary every folder
 // shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a scored run: the chart with each meteor's streak as it was shown and each
 // plotted path in another colour, every plotted sighting joined to the meteor it was paired

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/HistoryWindow.h"
 
 #include "train/TrainerText.h"
@@ -73,7 +74,7 @@ void CHistoryWindow::Reload() {
     FillTable(m_table, t);
     QStringList problems;
     for (const CRunHistory::Problem& p : m_history.Problems())
-        problems << p.m_fileName + "：" + p.m_reason;
+        problems << Tr(kHistoryProblemLine).arg(p.m_fileName, p.m_reason);
     m_problems->setText(problems.isEmpty() ? QString()
                                            : Tr(kHistorySkipped) + "\n" + problems.join('\n'));
     m_problems->setVisible(!problems.isEmpty());

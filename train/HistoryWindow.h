@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainee's history: every scored run with its date, rate, length, seen share, median
 // plotting error and magnitude bias; plots of the progress over the runs; and the files that

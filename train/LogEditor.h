@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entering and correcting the log after a run, from what was noted on paper: each entry's time
 // (HH:MM:SS), where the meteor began and ended (a star's name, typed or picked from the list,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pairs the trainee's sightings with the meteors of a run, one to one. A sighting may stand for
 // a meteor that came at most the tolerance before it (a sighting from paper, noted in whole

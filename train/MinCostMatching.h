@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-to-one pairing of two sets along allowed edges: as many pairs as the edges allow, and among
 // those pairings the one of least total cost. Sparse and local, so that a long run with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/PairTable.h"
 
 #include "train/TrainerText.h"
@@ -84,11 +85,12 @@ CTextTable ClassTable(const CScore& score) {
 CTextTable ReportTable(const CRunRecord& run, const CStarNamer& namer) {
     CTextTable t;
     for (const CReportColumn& c : kReportColumns)
-        t.m_headings << QString::fromUtf8(c.heading);
+        t.m_headings << QCoreApplication::translate("Report", c.heading);
     for (auto it = run.m_meteors.rbegin(); it != run.m_meteors.rend(); ++it)
-        t.m_rows.push_back({ClockText(it->m_shownUtc), namer(it->m_start), namer(it->m_end),
-                            QString::number(it->m_magnitude),
-                            it->m_hasTrain ? QString::fromUtf8(kReportTrainText) : QString()});
+        t.m_rows.push_back(
+            {ClockText(it->m_shownUtc), namer(it->m_start), namer(it->m_end),
+             QString::number(it->m_magnitude),
+             it->m_hasTrain ? QCoreApplication::translate("Report", kReportTrainText) : QString()});
     return t;
 }
 

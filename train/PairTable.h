@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a scored run as tables: each meteor beside the sighting paired with it (and the
 // false alarms), the detections by magnitude class, and the run's report; plus the CSV form in

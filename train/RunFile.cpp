@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/RunFile.h"
 
 #include "train/TrainerText.h"
+
+#include "res/TrainTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,7 +170,7 @@ public:
     }
     void Fail(const char* key) {
         if (m_error.isEmpty())
-            m_error = Tr("欄位 %1 缺少或超出範圍").arg(QLatin1String(key));
+            m_error = Tr(kRunFileBadField).arg(QLatin1String(key));
     }
 
 private:
@@ -297,18 +300,18 @@ std::optional<CRunRecord> RunFromJson(const QByteArray& json, QString* error) {
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        *error = Tr("不是完整的 JSON（位置 %1：%2）").arg(parse.offset).arg(parse.errorString());
+        *error = Tr(kRunFileNotJson).arg(parse.offset).arg(parse.errorString());
         return std::nullopt;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value("format").toString() != kFormatName) {
-        *error = Tr("不是 vesk 的觀測紀錄");
+        *error = Tr(kRunFileNotARun);
         return std::nullopt;
     }
     CFieldReader r;
     const int version = r.Int(root, "version", 1, 1000000);
     if (r.Ok() && version > kRunFormatVersion) {
-        *error = Tr("格式版本 %1 比本程式新（%2）").arg(version).arg(kRunFormatVersion);
+        *error = Tr(kRunFileNewer).arg(version).arg(kRunFormatVersion);
         return std::nullopt;
     }
     CRunRecord run;
@@ -348,11 +351,11 @@ bool SaveRunFile(const QString& path, const CRunRecord& run, QString* error) {
 std::optional<CRunRecord> LoadRunFile(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isFile()) {
-        *error = Tr("不是一般檔案");
+        *error = Tr(kRunFileNotRegular);
         return std::nullopt;
     }
     if (info.size() > kMaxRunFileBytes) {
-        *error = Tr("檔案過大（%1 位元組）").arg(info.size());
+        *error = Tr(kRunFileTooLarge).arg(info.size());
         return std::nullopt;
     }
     QFile file(path);
@@ -363,7 +366,7 @@ std::optional<CRunRecord> LoadRunFile(const QString& path, QString* error) {
     // Read at most one byte past the limit, in case the file grew since it was looked at.
     const QByteArray json = file.read(kMaxRunFileBytes + 1);
     if (json.size() > kMaxRunFileBytes) {
-        *error = Tr("檔案過大（%1 位元組）").arg(json.size());
+        *error = Tr(kRunFileTooLarge).arg(json.size());
         return std::nullopt;
     }
     return RunFromJson(json, error);

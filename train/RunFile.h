@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run as one JSON file: settings, meteors, log and score, with a format name and version.
 // Files are written atomically (a crash leaves either the old file or the new one), and a file

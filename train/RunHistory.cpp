@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/RunHistory.h"
 
 #include "train/TrainerText.h"
+
+#include "res/TrainTexts.h"
 
 #include "train/RunFile.h"
 
@@ -49,7 +52,7 @@ void CRunHistory::Load() {
 
 QString CRunHistory::Add(const CRunRecord& run, QString* error) {
     if (!QDir().mkpath(m_folder)) {
-        *error = Tr("無法建立資料夾 %1").arg(m_folder);
+        *error = Tr(kRunFolderFailed).arg(m_folder);
         return {};
     }
     const QString stamp =

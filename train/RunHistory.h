@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainee's scored runs, one file each in a folder of the user's data (runs/ under the
 // application's data location). Loading reads every run file; a file that cannot be read is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One observation run as the trainer keeps it: the settings it ran with, every meteor that was
 // shown, the trainee's log and, once scored, the score. Times are milliseconds on the run's own

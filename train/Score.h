@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well a trainee observed one run: what was seen and missed, by brightness, how late the
 // key came, how well paths were plotted, whether the plots point back to the radiant, how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score of one run: a summary of the numbers, detections by magnitude class as a table and
 // a bar chart, the table that pairs each meteor with its sighting, and the picture of true and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scores a run from its matching. Plotting errors are measured on the sky: plotted and drawn
 // pixels are turned into sky positions by the function passed in (the inverse of the chart's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/SightingLog.h"
 
 void CSightingLog::Note(std::int64_t timeMs, CSighting::Source source) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainee's log as it is kept during a run: a sighting is noted at a moment, and the plot,
 // the magnitude and the train mark typed right after it attach to the last sighting.

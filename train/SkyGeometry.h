@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Angles on the celestial sphere for scoring plotted meteor paths: distances, position angles
 // and the backward prolongation of a path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a streak that runs out of the chart was last seen: the part of a segment that lies on
 // the chart ends at the chart's edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainer's side of an observation run while it goes on: the run's clock, the meteors as
 // they are shown, the trainee's live log, and at the end the run record, scored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trainer beside the chart: during a run it keeps the live log from the keyboard and the
 // mouse (Space notes a sighting at the moment of the key press, a drag plots it, a digit or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/VeskView.h"
 
 #include "platform/gdi/GlyphStamper.h"
@@ -13,6 +14,7 @@
 #include "view/RadiantPoint.h"
 #include "view/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPrinter>
@@ -294,7 +296,7 @@ void CVeskView::SetStatusPane(int pane, const CString& text) {
 bool CVeskView::RefusedWhileObserving(const char* message) {
     if (!m_run.IsObserving())
         return false;
-    AfxMessageBox(QString::fromUtf8(message), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("ViewTexts", message), MB_OK);
     return true;
 }
 

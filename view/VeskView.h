@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart view: the chart-view value (centre, scale, limiting magnitude, radiant), the display
 // flags, the observation run it drives, the pens and brushes of the chart, the chart rendering,

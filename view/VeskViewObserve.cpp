@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observation commands of the chart view: each hands over to the run (observe/), and the
 // trainer follows the run.
 #include "observe/ObservationRun.h"

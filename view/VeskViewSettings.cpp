@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings command of the chart view: the view state shown as the dialog's whole numbers, and
 // on OK set back from them, with the chart projected and drawn again at once.
 #include "res/Resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart view's side of the trainer: its commands, the mouse on the chart, the overlay, and
 // what the trainer needs to know of the chart.
 #include "observe/ReportDlg.h"

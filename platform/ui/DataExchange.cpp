@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/DataExchange.h"
 
 #include "platform/core/CFormat.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtGlobal>
 #include <charconv>
@@ -67,7 +69,8 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(kParseIntMessage), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("DataExchange", kParseIntMessage),
+                      MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -84,7 +87,9 @@ void DDX_Check(CDataExchange* pDX, unsigned id, int& value) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(kParseIntRangeMessage, minValue, maxValue)),
+    const QByteArray format =
+        QCoreApplication::translate("DataExchange", kParseIntRangeMessage).toUtf8();
+    AfxMessageBox(QString::fromStdString(FormatC(format.constData(), minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exchange of a dialog's fields with its controls. DoDataExchange calls the DDX_ functions in
 // field order; each works in the direction the exchange was started in (UpdateData). When reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run logged as a trainee logs it: Space pressed at known moments (one of them while a meteor
 // was still being animated), a plot dragged on the chart, a magnitude typed; then the score
 // window read, and the run found in the history.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation drawn through a view's window context reaches the screen step by step: every
 // pause comes after at least one more repaint of the window than the pause before.
 #include "ChartSurface.h"

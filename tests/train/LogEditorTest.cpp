@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log editor: what it gives back unchanged, and what typed and clicked entries become.
 #include "train/LogEditor.h"
 #include "TrainFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairing sightings with meteors: the windows, plots, ties and the least-cost choice.
 #include "train/Matching.h"
 #include "train/MinCostMatching.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run files: a round trip keeps everything, and the history skips bad files by name without
 // touching them.
 #include "train/RunFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live log: what typing and plotting after a sighting do, and the event clock.
 #include "train/SightingLog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small scored run for the trainer's tests: four meteors radiating from the pixel (-100, 0),
 // three of them seen (two plotted), one false alarm; and a flat pixel-to-sky mapping of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score and history windows on the fixture run: what their tables say, what the exports
 // write, what the picture shows.
 #include "TrainFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observation run driven through the view's commands and ticks, with the clock, the chance
 // and the pauses replaced: meteors come on the ticks that fall due, the chart is left as it was,
 // the clock runs in pane 4, and start, report and settings are greyed while the run lasts.

@@ -1,0 +1,987 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_TW">
+<context>
+    <name>CTrainer</name>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>摘要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>各星等</source>
+        <translation>By magnitude</translation>
+    </message>
+    <message>
+        <source>配對</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>路徑圖</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>匯出配對表 (CSV)…</source>
+        <translation>Export pairs (CSV)…</translation>
+    </message>
+    <message>
+        <source>匯出報表 (CSV)…</source>
+        <translation>Export report (CSV)…</translation>
+    </message>
+    <message>
+        <source>存路徑圖 (PNG)…</source>
+        <translation>Save paths picture (PNG)…</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>記下最多可比流星晚</source>
+        <translation>A sighting may follow its meteor by up to</translation>
+    </message>
+    <message>
+        <source>CSV 檔 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG 圖檔 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>無法寫入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>出現流星</source>
+        <translation>Meteors shown</translation>
+    </message>
+    <message>
+        <source>看到</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>漏看</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>誤報</source>
+        <translation>False alarm</translation>
+    </message>
+    <message>
+        <source>按鍵延遲 中位數 / 標準差</source>
+        <translation>Key delay, median / standard deviation</translation>
+    </message>
+    <message>
+        <source>起點誤差 中位數</source>
+        <translation>Start error, median</translation>
+    </message>
+    <message>
+        <source>終點誤差 中位數</source>
+        <translation>End error, median</translation>
+    </message>
+    <message>
+        <source>方向誤差 中位數</source>
+        <translation>Direction error, median</translation>
+    </message>
+    <message>
+        <source>反向延長過輻射點 5° 內（記錄 / 實際 / 一致）</source>
+        <translation>Prolonged back within 5° of the radiant (plotted / true / agreeing)</translation>
+    </message>
+    <message>
+        <source>星等偏差 / 離散（估計減實際）</source>
+        <translation>Magnitude bias / scatter (estimate minus true)</translation>
+    </message>
+    <message>
+        <source>尾跡：出現 / 記到 / 漏記 / 誤記</source>
+        <translation>Trains: shown / noted / missed / false</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>出現</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>看到率</source>
+        <translation>Seen rate</translation>
+    </message>
+    <message>
+        <source>各星等的看到率 (%)</source>
+        <translation>Seen rate by magnitude class (%)</translation>
+    </message>
+    <message>
+        <source>流星</source>
+        <translation>Meteor</translation>
+    </message>
+    <message>
+        <source>出現時間</source>
+        <translation>Shown at</translation>
+    </message>
+    <message>
+        <source>記下時間</source>
+        <translation>Noted at</translation>
+    </message>
+    <message>
+        <source>延遲 (秒)</source>
+        <translation>Delay (s)</translation>
+    </message>
+    <message>
+        <source>實際 從</source>
+        <translation>True from</translation>
+    </message>
+    <message>
+        <source>實際 到</source>
+        <translation>True to</translation>
+    </message>
+    <message>
+        <source>記錄 從</source>
+        <translation>Plotted from</translation>
+    </message>
+    <message>
+        <source>記錄 到</source>
+        <translation>Plotted to</translation>
+    </message>
+    <message>
+        <source>估計</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>尾跡</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>記尾跡</source>
+        <translation>Train noted</translation>
+    </message>
+    <message>
+        <source>起點誤差°</source>
+        <translation>Start error °</translation>
+    </message>
+    <message>
+        <source>終點誤差°</source>
+        <translation>End error °</translation>
+    </message>
+    <message>
+        <source>方向誤差°</source>
+        <translation>Direction error °</translation>
+    </message>
+    <message>
+        <source>輻射點 記錄/實際</source>
+        <translation>Radiant plotted/true</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>每分鐘</source>
+        <translation>Per minute</translation>
+    </message>
+    <message>
+        <source>長度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>路徑誤差 中位數</source>
+        <translation>Path error, median</translation>
+    </message>
+    <message>
+        <source>星等偏差</source>
+        <translation>Magnitude bias</translation>
+    </message>
+    <message>
+        <source>開啟評分</source>
+        <translation>Open score</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>刪除 %1 的觀測紀錄？</source>
+        <translation>Delete the watch of %1?</translation>
+    </message>
+    <message>
+        <source>略過無法讀取的檔案：</source>
+        <translation>Files skipped because they cannot be read:</translation>
+    </message>
+    <message>
+        <source>進步情形</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>看到率 (%)</source>
+        <translation>Seen rate (%)</translation>
+    </message>
+    <message>
+        <source>路徑誤差 (°)</source>
+        <translation>Path error (°)</translation>
+    </message>
+    <message>
+        <source>第幾次</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>觀測紀錄無法存檔：%1</source>
+        <translation>The watch could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>從</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>在星圖上點起點</source>
+        <translation>Click the start on the chart</translation>
+    </message>
+    <message>
+        <source>在星圖上點終點</source>
+        <translation>Click the end on the chart</translation>
+    </message>
+    <message>
+        <source>請在星圖上點一下。</source>
+        <translation>Click on the chart.</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：時間要寫成 時:分:秒，例如 21:05:07</source>
+        <translation>Entry %1: write the time as hours:minutes:seconds, e.g. 21:05:07</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：認不出「%2」，請寫星名或 x,y</source>
+        <translation>Entry %1: “%2” is not known; write a star name or x,y</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：起點和終點要一起填，或都不填</source>
+        <translation>Entry %1: give both the start and the end, or neither</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：星等要在 -1 到 6 之間</source>
+        <translation>Entry %1: the magnitude must be between -1 and 6</translation>
+    </message>
+    <message>
+        <source>紀錄：%1 筆（空白鍵記下，拖曳畫路徑，數字鍵星等，T 尾跡）</source>
+        <translation>Log: %1 (Space notes, drag plots the path, digits give the magnitude, T a train)</translation>
+    </message>
+    <message>
+        <source>星等 %1</source>
+        <translation>mag. %1</translation>
+    </message>
+    <message>
+        <source>已畫</source>
+        <translation>plotted</translation>
+    </message>
+    <message>
+        <source>欄位 %1 缺少或超出範圍</source>
+        <translation>the field %1 is missing or out of range</translation>
+    </message>
+    <message>
+        <source>不是完整的 JSON（位置 %1：%2）</source>
+        <translation>not complete JSON (at %1: %2)</translation>
+    </message>
+    <message>
+        <source>不是 vesk 的觀測紀錄</source>
+        <translation>not a vesk watch</translation>
+    </message>
+    <message>
+        <source>格式版本 %1 比本程式新（%2）</source>
+        <translation>format version %1 is newer than this program’s (%2)</translation>
+    </message>
+    <message>
+        <source>不是一般檔案</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案過大（%1 位元組）</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>無法建立資料夾 %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueMessage</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>請輸入一個整數。</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>請輸入一個介於 %d 和 %d 之間的整數。</source>
+        <translation>Please enter a whole number between %d and %d.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>關於“Orvane”</source>
+        <translation>About “Orvane”</translation>
+    </message>
+    <message>
+        <source>Orvane 1.3 bata 版</source>
+        <translation>Orvane 1.3 bata</translation>
+    </message>
+    <message>
+        <source>版權所有 © 2026</source>
+        <translation>Copyright © 2026</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>如果您發現了本軟體的錯誤或您有好的建議請到</source>
+        <translation>Found an error, or have a suggestion? Tell us:</translation>
+    </message>
+    <message>
+        <source>網站：%1</source>
+        <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>vesk 團隊</source>
+        <translation>vesk team</translation>
+    </message>
+    <message>
+        <source>E-mail：%1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>參數設置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>視野中心</source>
+        <translation>View centre</translation>
+    </message>
+    <message>
+        <source>輻射中心</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>赤經</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>赤緯</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>流星頻率</source>
+        <translation>Meteor rate</translation>
+    </message>
+    <message>
+        <source>視野半徑</source>
+        <translation>Field radius</translation>
+    </message>
+    <message>
+        <source>/分鐘﹝1~60﹞</source>
+        <translation>/min (1-60)</translation>
+    </message>
+    <message>
+        <source>南緯</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>著名流星群</source>
+        <translation>Famous showers</translation>
+    </message>
+</context>
+<context>
+    <name>FamousShowers</name>
+    <message>
+        <source>寶瓶座</source>
+        <translation>Aquarids</translation>
+    </message>
+    <message>
+        <source>金牛座</source>
+        <translation>Taurids</translation>
+    </message>
+    <message>
+        <source>獅子座</source>
+        <translation>Leonids</translation>
+    </message>
+    <message>
+        <source>天龍座</source>
+        <translation>Draconids</translation>
+    </message>
+    <message>
+        <source>天琴座</source>
+        <translation>Lyrids</translation>
+    </message>
+    <message>
+        <source>英仙座</source>
+        <translation>Perseids</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>離開(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>工具列(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>狀態列(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>報表</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>關於 vesk(&amp;A)...</source>
+        <translation>&amp;About vesk...</translation>
+    </message>
+    <message>
+        <source>檔案(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>說明(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>記下</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
+    </message>
+    <message>
+        <source>訓練(&amp;R)</source>
+        <translation>T&amp;raining</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>從</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>備注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>有尾跡</source>
+        <translation>train</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>就緒</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>大寫</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>數字</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>滾動</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>
+放大</source>
+        <translation>
+Zoom in</translation>
+    </message>
+    <message>
+        <source>
+縮小</source>
+        <translation>
+Zoom out</translation>
+    </message>
+    <message>
+        <source>
+開始觀測</source>
+        <translation>
+Start observation</translation>
+    </message>
+    <message>
+        <source>
+結束觀測</source>
+        <translation>
+End observation</translation>
+    </message>
+    <message>
+        <source>
+向上</source>
+        <translation>
+Up</translation>
+    </message>
+    <message>
+        <source>
+向下</source>
+        <translation>
+Down</translation>
+    </message>
+    <message>
+        <source>
+向左</source>
+        <translation>
+Left</translation>
+    </message>
+    <message>
+        <source>
+向右</source>
+        <translation>
+Right</translation>
+    </message>
+    <message>
+        <source>
+提高極限星等</source>
+        <translation>
+Raise limiting magnitude</translation>
+    </message>
+    <message>
+        <source>
+降低極限星等</source>
+        <translation>
+Lower limiting magnitude</translation>
+    </message>
+    <message>
+        <source>
+顯示報表</source>
+        <translation>
+Show report</translation>
+    </message>
+    <message>
+        <source>
+顯示恆星名稱</source>
+        <translation>
+Show star names</translation>
+    </message>
+    <message>
+        <source>
+參數設置</source>
+        <translation>
+Settings</translation>
+    </message>
+    <message>
+        <source>
+顯示星座名稱</source>
+        <translation>
+Show constellation names</translation>
+    </message>
+    <message>
+        <source>
+顯示星座連線</source>
+        <translation>
+Show constellation lines</translation>
+    </message>
+    <message>
+        <source>
+顯示輻射中心</source>
+        <translation>
+Show radiant</translation>
+    </message>
+    <message>
+        <source>顯示程式信息，版本號和版權
+關於</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>結束應用程式；提示儲存文件
+離開</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>建立新文件
+開新檔案</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>開啟現有文件
+開啟舊檔</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>儲存使用中的文件
+儲存檔案</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>列印使用中的文件
+列印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>以目前的選項列印使用中的文件
+快速列印</source>
+        <translation>Print the active document using current options
+Quick Print</translation>
+    </message>
+    <message>
+        <source>顯示整頁
+預覽列印</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>複製選取範圍並放到剪貼簿
+複製</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>剪下選取範圍並放到剪貼簿
+剪下</source>
+        <translation>Cut the selection and put it on the Clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>插入剪貼簿內容
+貼上</source>
+        <translation>Insert Clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <source>復原上一個動作
+復原</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>切換到下一個視窗窗格
+下一個窗格</source>
+        <translation>Switch to the next window pane
+Next Pane</translation>
+    </message>
+    <message>
+        <source>切換回上一個視窗窗格
+上一個窗格</source>
+        <translation>Switch back to the previous window pane
+Previous Pane</translation>
+    </message>
+    <message>
+        <source>顯示或隱藏工具列
+切換工具列</source>
+        <translation>Show or hide the toolbar
+Toggle ToolBar</translation>
+    </message>
+    <message>
+        <source>顯示或隱藏狀態列
+切換狀態列</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>開啟舊檔</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存新檔</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>所有檔案 (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>無法開啟文件 %1。</source>
+        <translation>Cannot open the document %1.</translation>
+    </message>
+    <message>
+        <source>無法儲存文件 %1。</source>
+        <translation>Cannot save the document %1.</translation>
+    </message>
+    <message>
+        <source>vesk：流星目視觀測訓練程式。</source>
+        <translation>vesk: a trainer for visual meteor observers.</translation>
+    </message>
+    <message>
+        <source>檔案
+啟動後要開啟的文件。</source>
+        <translation>file
+The document to open after start-up.</translation>
+    </message>
+    <message>
+        <source>顯示這份說明後結束。</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>顯示版本後結束。</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>只能指定一個檔案。</source>
+        <translation>Only one file can be given.</translation>
+    </message>
+    <message>
+        <source>無法載入星表 %1：第 %2 筆記錄%3。</source>
+        <translation>Cannot load the catalogue %1: record %2%3.</translation>
+    </message>
+    <message>
+        <source>無法載入星表 %1：%2。</source>
+        <translation>Cannot load the catalogue %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>找不到這個檔案</source>
+        <translation>the file was not found</translation>
+    </message>
+    <message>
+        <source>無法讀取這個檔案</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>的數值欄位不是數字</source>
+        <translation> has a number field that is not a number</translation>
+    </message>
+    <message>
+        <source>超出 5999 顆恆星的上限</source>
+        <translation> goes beyond the limit of 5999 stars</translation>
+    </message>
+    <message>
+        <source>的星座編號不在 0 到 89 之間</source>
+        <translation> has a constellation number outside 0 to 89</translation>
+    </message>
+    <message>
+        <source>的文字欄位太長</source>
+        <translation> has a text field that is too long</translation>
+    </message>
+    <message>
+        <source>不完整：應有 89 筆星座名稱</source>
+        <translation>incomplete: there must be 89 constellation names</translation>
+    </message>
+    <message>
+        <source>檔案太大，不像星表</source>
+        <translation>the file is too large to be a catalogue</translation>
+    </message>
+    <message>
+        <source>不是文字檔</source>
+        <translation>not a text file</translation>
+    </message>
+    <message>
+        <source>本機說明文件</source>
+        <translation>local documentation</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>這台電腦上找不到 vesk 的說明文件。</source>
+        <translation>The documentation of vesk is not installed on this computer.</translation>
+    </message>
+    <message>
+        <source>這個版本的 vesk 在建置時沒有設定電子郵件地址。</source>
+        <translation>This copy of vesk was built without an e-mail address.</translation>
+    </message>
+    <message>
+        <source>網站：%1
+E-mail：%2</source>
+        <translation>Web: %1
+E-mail: %2</translation>
+    </message>
+    <message>
+        <source>的數值欄位太長</source>
+        <translation> has a number field that is too long</translation>
+    </message>
+    <message>
+        <source>的文字欄位不是 Big5 文字</source>
+        <translation> has a text field that is not Big5 text</translation>
+    </message>
+    <message>
+        <source>的赤緯符號不是 1 或 -1</source>
+        <translation> has a declination sign that is not 1 or -1</translation>
+    </message>
+    <message>
+        <source>換算出的位置超出數值範圍</source>
+        <translation> gives a position outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>超出 %1 條星座連線的上限</source>
+        <translation> goes beyond the limit of %1 constellation segments</translation>
+    </message>
+    <message>
+        <source>這是指向不存在目標的符號連結</source>
+        <translation>it is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>這是資料夾，不是檔案</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>這是具名管道，不是檔案</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>這是裝置，不是檔案</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>這不是一般檔案</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>無法開啟文件 %1：%2。</source>
+        <translation>Cannot open the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法儲存文件 %1：%2。</source>
+        <translation>Cannot save the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。</source>
+        <translation>Cannot use the settings file %1: %2. The list of recent files is neither read nor written this time.</translation>
+    </message>
+    <message>
+        <source>記下剛看到的流星；也可按空白鍵
+記下</source>
+        <translation>Note the meteor just seen; Space does the same
+Note</translation>
+    </message>
+    <message>
+        <source>把紀錄和實際出現的流星比對評分
+評分</source>
+        <translation>Score the log against the meteors shown
+Score</translation>
+    </message>
+    <message>
+        <source>輸入或修改紙本上的觀測紀錄
+補登紀錄</source>
+        <translation>Enter or correct the log noted on paper
+Enter log</translation>
+    </message>
+    <message>
+        <source>歷次觀測訓練的成績和進步情形
+訓練紀錄</source>
+        <translation>Scores of past watches and the progress over them
+Training history</translation>
+    </message>
+</context>
+<context>
+    <name>ViewTexts</name>
+    <message>
+        <source>視野中心：%.3fh   %.3f°</source>
+        <translation>Centre: %.3fh   %.3f°</translation>
+    </message>
+    <message>
+        <source>視野中心：%.3fh  %.3f°</source>
+        <translation>Centre: %.3fh  %.3f°</translation>
+    </message>
+    <message>
+        <source>視野半徑：%.0f°</source>
+        <translation>Field radius: %.0f°</translation>
+    </message>
+    <message>
+        <source>極限星等 %.1f</source>
+        <translation>Lim. mag. %.1f</translation>
+    </message>
+    <message>
+        <source>觀測時不要隨便改變視野</source>
+        <translation>Do not change the field of view during an observation</translation>
+    </message>
+    <message>
+        <source>觀測時不要東張西望</source>
+        <translation>Do not look around during an observation</translation>
+    </message>
+</context>
+</TS>
