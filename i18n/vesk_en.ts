@@ -361,6 +361,14 @@
         <source>請輸入一個介於 %d 和 %d 之間的整數。</source>
         <translation>Please enter a whole number between %d and %d.</translation>
     </message>
+    <message>
+        <source>請輸入一個數字。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>請輸入一個介於 %.1f 和 %.1f 之間的數字。</source>
+        <translation>Please enter a number between %.1f and %.1f.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -440,6 +448,74 @@
         <source>著名流星群</source>
         <translation>Famous showers</translation>
     </message>
+    <message>
+        <source>訓練選項</source>
+        <translation>Training options</translation>
+    </message>
+    <message>
+        <source>寫實流星模型</source>
+        <translation>Realistic meteors</translation>
+    </message>
+    <message>
+        <source>流星群</source>
+        <translation>Shower</translation>
+    </message>
+    <message>
+        <source>每小時</source>
+        <translation>Per hour</translation>
+    </message>
+    <message>
+        <source>顆﹝6~600﹞</source>
+        <translation>meteors (6-600)</translation>
+    </message>
+    <message>
+        <source>族群指數 r</source>
+        <translation>Population index r</translation>
+    </message>
+    <message>
+        <source>﹝1.5~4.0﹞</source>
+        <translation>(1.5-4.0)</translation>
+    </message>
+    <message>
+        <source>進入速度</source>
+        <translation>Entry speed</translation>
+    </message>
+    <message>
+        <source>km/s﹝11~72﹞</source>
+        <translation>km/s (11-72)</translation>
+    </message>
+    <message>
+        <source>偶發流星</source>
+        <translation>Sporadic meteors</translation>
+    </message>
+    <message>
+        <source>顆﹝0~60﹞</source>
+        <translation>meteors (0-60)</translation>
+    </message>
+    <message>
+        <source>輻射點高度</source>
+        <translation>Radiant altitude</translation>
+    </message>
+    <message>
+        <source>°﹝1~90﹞</source>
+        <translation>° (1-90)</translation>
+    </message>
+    <message>
+        <source>種子</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>考試：估計頻率</source>
+        <translation>Exam: estimate the rate</translation>
+    </message>
+    <message>
+        <source>你估計每小時有多少顆流星？</source>
+        <translation>How many meteors an hour did you see?</translation>
+    </message>
+    <message>
+        <source>顆／小時</source>
+        <translation>per hour</translation>
+    </message>
 </context>
 <context>
     <name>FamousShowers</name>
@@ -503,6 +579,30 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <source>訓練選項(&amp;O)...</source>
+        <translation>Training &amp;Options...</translation>
+    </message>
+    <message>
+        <source>重播(&amp;R)</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>考試(&amp;E)</source>
+        <translation>&amp;Exam</translation>
+    </message>
+    <message>
+        <source>開啟考題(&amp;P)...</source>
+        <translation>O&amp;pen Exam...</translation>
+    </message>
+    <message>
+        <source>匯出考題(&amp;X)...</source>
+        <translation>E&amp;xport Exam...</translation>
+    </message>
+    <message>
+        <source>訓練(&amp;T)</source>
+        <translation>&amp;Training</translation>
+    </message>
+    <message>
         <source>記下</source>
         <translation>Note</translation>
     </message>
@@ -517,10 +617,6 @@
     <message>
         <source>訓練紀錄</source>
         <translation>Training history</translation>
-    </message>
-    <message>
-        <source>訓練(&amp;R)</source>
-        <translation>T&amp;raining</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1029,36 @@ E-mail: %2</translation>
         <translation>Cannot use the settings file %1: %2. The list of recent files is neither read nor written this time.</translation>
     </message>
     <message>
+        <source>寫實流星模型、ZHR 的條件與觀測的種子
+訓練選項</source>
+        <translation>Realistic meteors, the figures of the ZHR and the seed of the runs
+Training options</translation>
+    </message>
+    <message>
+        <source>隱藏輻射點與頻率的觀測；結束後在星圖上點出輻射點並估計頻率
+考試</source>
+        <translation>A watch with the radiant and the rate hidden; afterwards mark the radiant on the chart and estimate the rate
+Exam</translation>
+    </message>
+    <message>
+        <source>開啟別人匯出的考題，以同樣的種子、輻射點與頻率觀測
+開啟考題</source>
+        <translation>Open an exam someone exported and watch it with the same seed, radiant and rate
+Open exam</translation>
+    </message>
+    <message>
+        <source>把上次觀測（或考試）存成考題檔，讓別人做同一份考題
+匯出考題</source>
+        <translation>Save the last watch (or exam) as an exam file, for someone else to take the same exam
+Export exam</translation>
+    </message>
+    <message>
+        <source>以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現
+重播</source>
+        <translation>Watch the last run again from its seed: the same meteors at the same moments
+Replay</translation>
+    </message>
+    <message>
         <source>記下剛看到的流星；也可按空白鍵
 記下</source>
         <translation>Note the meteor just seen; Space does the same
@@ -955,6 +1081,87 @@ Enter log</translation>
 訓練紀錄</source>
         <translation>Scores of past watches and the progress over them
 Training history</translation>
+    </message>
+</context>
+<context>
+    <name>Training</name>
+    <message>
+        <source>相當於 ZHR %.0f ± %.0f（極限星等 %.1f）</source>
+        <translation>An hour of it: ZHR %.0f ± %.0f (limit %.1f)</translation>
+    </message>
+    <message>
+        <source>相當於 ZHR －</source>
+        <translation>An hour of it: ZHR -</translation>
+    </message>
+    <message>
+        <source>視野中心距輻射點 %.0f°（宜 40~50°，且要高）</source>
+        <translation>Centre %.0f° from radiant (best 40-50°, high)</translation>
+    </message>
+    <message>
+        <source>上次：%llu</source>
+        <translation>Last: %llu</translation>
+    </message>
+    <message>
+        <source>還沒有可以重播的觀測</source>
+        <translation>There is no run to replay yet</translation>
+    </message>
+    <message>
+        <source>vesk 考題 (*.vesk-exam);;所有檔案 (*)</source>
+        <translation>vesk exams (*.vesk-exam);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>開啟考題</source>
+        <translation>Open Exam</translation>
+    </message>
+    <message>
+        <source>匯出考題</source>
+        <translation>Export Exam</translation>
+    </message>
+    <message>
+        <source>無法讀取考題檔 %s。</source>
+        <translation>Cannot read the exam file %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是一般的檔案。</source>
+        <translation>%s is not a regular file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 太大，不是 vesk 的考題。</source>
+        <translation>The exam file %s is too large to be a vesk exam.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 不是有效的 JSON：%s。</source>
+        <translation>The exam file %s is not valid JSON: %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是 vesk 的考題檔。</source>
+        <translation>%s is not a vesk exam file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 是較新版本（%d）的格式，本程式讀不了。</source>
+        <translation>The exam file %s has a newer format (version %d) than this program reads.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 的「%s」缺少、不是數字或超出範圍。</source>
+        <translation>In the exam file %s, &quot;%s&quot; is missing, not a number or out of range.</translation>
+    </message>
+    <message>
+        <source>無法寫入考題檔 %s：%s。</source>
+        <translation>Cannot write the exam file %s: %s.</translation>
+    </message>
+    <message>
+        <source>考試結束：請在星圖上點出你估計的輻射點。</source>
+        <translation>The exam is over: click where you think the radiant is.</translation>
+    </message>
+    <message>
+        <source>輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）
+每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%
+相當於 ZHR：估計 %.0f，實際 %.0f
+這次考試出現了 %d 顆流星。種子 %llu</source>
+        <translation>Radiant error %.1f° (true radiant %dh %02dm  %+.0f°)
+Meteors an hour: estimated %d, true %d, error %+.0f%%
+As ZHR: estimated %.0f, true %.0f
+This exam showed %d meteors. Seed %llu</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/ChartHost.h"
 #include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
@@ -107,6 +108,11 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_LOG_EDIT, &CVeskView::OnLogEdit, &CVeskView::OnUpdateScore},
     {ID_TRAINING_HISTORY, &CVeskView::OnTrainingHistory, &CVeskView::OnUpdateNotObserving},
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
+    {ID_TRAINING_OPTIONS, &CVeskView::OnTrainingOptions, &CVeskView::OnUpdateNotObserving},
+    {ID_OBSERVE_REPLAY, &CVeskView::OnObserveReplay, &CVeskView::OnUpdateObserveReplay},
+    {ID_EXAM_START, &CVeskView::OnExamStart, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_OPEN, &CVeskView::OnExamOpen, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_EXPORT, &CVeskView::OnExamExport, &CVeskView::OnUpdateExamExport},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
@@ -373,6 +379,8 @@ void CVeskView::OnShowConLines() {
 }
 
 void CVeskView::OnShowRadiant() {
+    if (ExamUnderWay())
+        return;
     m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
@@ -431,4 +439,6 @@ void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
     ui->SetRadio(m_display.m_showRadiant != 0);
+    if (ExamUnderWay())
+        ui->Enable(false);
 }

@@ -40,11 +40,6 @@ void CVeskView::PaintOverlay(QPainter& painter) {
     m_trainer->PaintOverlay(painter);
 }
 
-void CVeskView::mousePressEvent(QMouseEvent* event) {
-    if (!m_trainer->ChartMousePress(event))
-        CView::mousePressEvent(event);
-}
-
 void CVeskView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_trainer->ChartMouseMove(event))
         CView::mouseMoveEvent(event);
