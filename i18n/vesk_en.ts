@@ -2,6 +2,349 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>CTrainer</name>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>摘要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>各星等</source>
+        <translation>By magnitude</translation>
+    </message>
+    <message>
+        <source>配對</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>路徑圖</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>匯出配對表 (CSV)…</source>
+        <translation>Export pairs (CSV)…</translation>
+    </message>
+    <message>
+        <source>匯出報表 (CSV)…</source>
+        <translation>Export report (CSV)…</translation>
+    </message>
+    <message>
+        <source>存路徑圖 (PNG)…</source>
+        <translation>Save paths picture (PNG)…</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>記下最多可比流星晚</source>
+        <translation>A sighting may follow its meteor by up to</translation>
+    </message>
+    <message>
+        <source>CSV 檔 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG 圖檔 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>無法寫入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>出現流星</source>
+        <translation>Meteors shown</translation>
+    </message>
+    <message>
+        <source>看到</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>漏看</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>誤報</source>
+        <translation>False alarm</translation>
+    </message>
+    <message>
+        <source>按鍵延遲 中位數 / 標準差</source>
+        <translation>Key delay, median / standard deviation</translation>
+    </message>
+    <message>
+        <source>起點誤差 中位數</source>
+        <translation>Start error, median</translation>
+    </message>
+    <message>
+        <source>終點誤差 中位數</source>
+        <translation>End error, median</translation>
+    </message>
+    <message>
+        <source>方向誤差 中位數</source>
+        <translation>Direction error, median</translation>
+    </message>
+    <message>
+        <source>反向延長過輻射點 5° 內（記錄 / 實際 / 一致）</source>
+        <translation>Prolonged back within 5° of the radiant (plotted / true / agreeing)</translation>
+    </message>
+    <message>
+        <source>星等偏差 / 離散（估計減實際）</source>
+        <translation>Magnitude bias / scatter (estimate minus true)</translation>
+    </message>
+    <message>
+        <source>尾跡：出現 / 記到 / 漏記 / 誤記</source>
+        <translation>Trains: shown / noted / missed / false</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>出現</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>看到率</source>
+        <translation>Seen rate</translation>
+    </message>
+    <message>
+        <source>各星等的看到率 (%)</source>
+        <translation>Seen rate by magnitude class (%)</translation>
+    </message>
+    <message>
+        <source>流星</source>
+        <translation>Meteor</translation>
+    </message>
+    <message>
+        <source>出現時間</source>
+        <translation>Shown at</translation>
+    </message>
+    <message>
+        <source>記下時間</source>
+        <translation>Noted at</translation>
+    </message>
+    <message>
+        <source>延遲 (秒)</source>
+        <translation>Delay (s)</translation>
+    </message>
+    <message>
+        <source>實際 從</source>
+        <translation>True from</translation>
+    </message>
+    <message>
+        <source>實際 到</source>
+        <translation>True to</translation>
+    </message>
+    <message>
+        <source>記錄 從</source>
+        <translation>Plotted from</translation>
+    </message>
+    <message>
+        <source>記錄 到</source>
+        <translation>Plotted to</translation>
+    </message>
+    <message>
+        <source>估計</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>尾跡</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>記尾跡</source>
+        <translation>Train noted</translation>
+    </message>
+    <message>
+        <source>起點誤差°</source>
+        <translation>Start error °</translation>
+    </message>
+    <message>
+        <source>終點誤差°</source>
+        <translation>End error °</translation>
+    </message>
+    <message>
+        <source>方向誤差°</source>
+        <translation>Direction error °</translation>
+    </message>
+    <message>
+        <source>輻射點 記錄/實際</source>
+        <translation>Radiant plotted/true</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>每分鐘</source>
+        <translation>Per minute</translation>
+    </message>
+    <message>
+        <source>長度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>路徑誤差 中位數</source>
+        <translation>Path error, median</translation>
+    </message>
+    <message>
+        <source>星等偏差</source>
+        <translation>Magnitude bias</translation>
+    </message>
+    <message>
+        <source>開啟評分</source>
+        <translation>Open score</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>刪除 %1 的觀測紀錄？</source>
+        <translation>Delete the watch of %1?</translation>
+    </message>
+    <message>
+        <source>略過無法讀取的檔案：</source>
+        <translation>Files skipped because they cannot be read:</translation>
+    </message>
+    <message>
+        <source>進步情形</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>看到率 (%)</source>
+        <translation>Seen rate (%)</translation>
+    </message>
+    <message>
+        <source>路徑誤差 (°)</source>
+        <translation>Path error (°)</translation>
+    </message>
+    <message>
+        <source>第幾次</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>觀測紀錄無法存檔：%1</source>
+        <translation>The watch could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>從</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>在星圖上點起點</source>
+        <translation>Click the start on the chart</translation>
+    </message>
+    <message>
+        <source>在星圖上點終點</source>
+        <translation>Click the end on the chart</translation>
+    </message>
+    <message>
+        <source>請在星圖上點一下。</source>
+        <translation>Click on the chart.</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：時間要寫成 時:分:秒，例如 21:05:07</source>
+        <translation>Entry %1: write the time as hours:minutes:seconds, e.g. 21:05:07</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：認不出「%2」，請寫星名或 x,y</source>
+        <translation>Entry %1: “%2” is not known; write a star name or x,y</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：起點和終點要一起填，或都不填</source>
+        <translation>Entry %1: give both the start and the end, or neither</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：星等要在 -1 到 6 之間</source>
+        <translation>Entry %1: the magnitude must be between -1 and 6</translation>
+    </message>
+    <message>
+        <source>紀錄：%1 筆（空白鍵記下，拖曳畫路徑，數字鍵星等，T 尾跡）</source>
+        <translation>Log: %1 (Space notes, drag plots the path, digits give the magnitude, T a train)</translation>
+    </message>
+    <message>
+        <source>星等 %1</source>
+        <translation>mag. %1</translation>
+    </message>
+    <message>
+        <source>已畫</source>
+        <translation>plotted</translation>
+    </message>
+    <message>
+        <source>欄位 %1 缺少或超出範圍</source>
+        <translation>the field %1 is missing or out of range</translation>
+    </message>
+    <message>
+        <source>不是完整的 JSON（位置 %1：%2）</source>
+        <translation>not complete JSON (at %1: %2)</translation>
+    </message>
+    <message>
+        <source>不是 vesk 的觀測紀錄</source>
+        <translation>not a vesk watch</translation>
+    </message>
+    <message>
+        <source>格式版本 %1 比本程式新（%2）</source>
+        <translation>format version %1 is newer than this program’s (%2)</translation>
+    </message>
+    <message>
+        <source>不是一般檔案</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案過大（%1 位元組）</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>無法建立資料夾 %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueMessage</name>
     <message>
         <source>、</source>
@@ -17,6 +360,14 @@
     <message>
         <source>請輸入一個介於 %d 和 %d 之間的整數。</source>
         <translation>Please enter a whole number between %d and %d.</translation>
+    </message>
+    <message>
+        <source>請輸入一個數字。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>請輸入一個介於 %.1f 和 %.1f 之間的數字。</source>
+        <translation>Please enter a number between %.1f and %.1f.</translation>
     </message>
 </context>
 <context>
@@ -98,6 +449,74 @@
         <translation>Famous showers</translation>
     </message>
     <message>
+        <source>訓練選項</source>
+        <translation>Training options</translation>
+    </message>
+    <message>
+        <source>寫實流星模型</source>
+        <translation>Realistic meteors</translation>
+    </message>
+    <message>
+        <source>流星群</source>
+        <translation>Shower</translation>
+    </message>
+    <message>
+        <source>每小時</source>
+        <translation>Per hour</translation>
+    </message>
+    <message>
+        <source>顆﹝6~600﹞</source>
+        <translation>meteors (6-600)</translation>
+    </message>
+    <message>
+        <source>族群指數 r</source>
+        <translation>Population index r</translation>
+    </message>
+    <message>
+        <source>﹝1.5~4.0﹞</source>
+        <translation>(1.5-4.0)</translation>
+    </message>
+    <message>
+        <source>進入速度</source>
+        <translation>Entry speed</translation>
+    </message>
+    <message>
+        <source>km/s﹝11~72﹞</source>
+        <translation>km/s (11-72)</translation>
+    </message>
+    <message>
+        <source>偶發流星</source>
+        <translation>Sporadic meteors</translation>
+    </message>
+    <message>
+        <source>顆﹝0~60﹞</source>
+        <translation>meteors (0-60)</translation>
+    </message>
+    <message>
+        <source>輻射點高度</source>
+        <translation>Radiant altitude</translation>
+    </message>
+    <message>
+        <source>°﹝1~90﹞</source>
+        <translation>° (1-90)</translation>
+    </message>
+    <message>
+        <source>種子</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>考試：估計頻率</source>
+        <translation>Exam: estimate the rate</translation>
+    </message>
+    <message>
+        <source>你估計每小時有多少顆流星？</source>
+        <translation>How many meteors an hour did you see?</translation>
+    </message>
+    <message>
+        <source>顆／小時</source>
+        <translation>per hour</translation>
+    </message>
+    <message>
         <source>尋找</source>
         <translation>Find</translation>
     </message>
@@ -170,6 +589,46 @@
     <message>
         <source>說明(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>訓練選項(&amp;O)...</source>
+        <translation>Training &amp;Options...</translation>
+    </message>
+    <message>
+        <source>重播(&amp;R)</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>考試(&amp;E)</source>
+        <translation>&amp;Exam</translation>
+    </message>
+    <message>
+        <source>開啟考題(&amp;P)...</source>
+        <translation>O&amp;pen Exam...</translation>
+    </message>
+    <message>
+        <source>匯出考題(&amp;X)...</source>
+        <translation>E&amp;xport Exam...</translation>
+    </message>
+    <message>
+        <source>訓練(&amp;T)</source>
+        <translation>&amp;Training</translation>
+    </message>
+    <message>
+        <source>記下</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
     </message>
     <message>
         <source>列印(&amp;P)...	Ctrl+P</source>
@@ -636,6 +1095,141 @@ E-mail: %2</translation>
     <message>
         <source>無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。</source>
         <translation>Cannot use the settings file %1: %2. The list of recent files is neither read nor written this time.</translation>
+    </message>
+    <message>
+        <source>寫實流星模型、ZHR 的條件與觀測的種子
+訓練選項</source>
+        <translation>Realistic meteors, the figures of the ZHR and the seed of the runs
+Training options</translation>
+    </message>
+    <message>
+        <source>隱藏輻射點與頻率的觀測；結束後在星圖上點出輻射點並估計頻率
+考試</source>
+        <translation>A watch with the radiant and the rate hidden; afterwards mark the radiant on the chart and estimate the rate
+Exam</translation>
+    </message>
+    <message>
+        <source>開啟別人匯出的考題，以同樣的種子、輻射點與頻率觀測
+開啟考題</source>
+        <translation>Open an exam someone exported and watch it with the same seed, radiant and rate
+Open exam</translation>
+    </message>
+    <message>
+        <source>把上次觀測（或考試）存成考題檔，讓別人做同一份考題
+匯出考題</source>
+        <translation>Save the last watch (or exam) as an exam file, for someone else to take the same exam
+Export exam</translation>
+    </message>
+    <message>
+        <source>以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現
+重播</source>
+        <translation>Watch the last run again from its seed: the same meteors at the same moments
+Replay</translation>
+    </message>
+    <message>
+        <source>記下剛看到的流星；也可按空白鍵
+記下</source>
+        <translation>Note the meteor just seen; Space does the same
+Note</translation>
+    </message>
+    <message>
+        <source>把紀錄和實際出現的流星比對評分
+評分</source>
+        <translation>Score the log against the meteors shown
+Score</translation>
+    </message>
+    <message>
+        <source>輸入或修改紙本上的觀測紀錄
+補登紀錄</source>
+        <translation>Enter or correct the log noted on paper
+Enter log</translation>
+    </message>
+    <message>
+        <source>歷次觀測訓練的成績和進步情形
+訓練紀錄</source>
+        <translation>Scores of past watches and the progress over them
+Training history</translation>
+    </message>
+</context>
+<context>
+    <name>Training</name>
+    <message>
+        <source>相當於 ZHR %.0f ± %.0f（極限星等 %.1f）</source>
+        <translation>An hour of it: ZHR %.0f ± %.0f (limit %.1f)</translation>
+    </message>
+    <message>
+        <source>相當於 ZHR －</source>
+        <translation>An hour of it: ZHR -</translation>
+    </message>
+    <message>
+        <source>視野中心距輻射點 %.0f°（宜 40~50°，且要高）</source>
+        <translation>Centre %.0f° from radiant (best 40-50°, high)</translation>
+    </message>
+    <message>
+        <source>上次：%llu</source>
+        <translation>Last: %llu</translation>
+    </message>
+    <message>
+        <source>還沒有可以重播的觀測</source>
+        <translation>There is no run to replay yet</translation>
+    </message>
+    <message>
+        <source>vesk 考題 (*.vesk-exam);;所有檔案 (*)</source>
+        <translation>vesk exams (*.vesk-exam);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>開啟考題</source>
+        <translation>Open Exam</translation>
+    </message>
+    <message>
+        <source>匯出考題</source>
+        <translation>Export Exam</translation>
+    </message>
+    <message>
+        <source>無法讀取考題檔 %s。</source>
+        <translation>Cannot read the exam file %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是一般的檔案。</source>
+        <translation>%s is not a regular file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 太大，不是 vesk 的考題。</source>
+        <translation>The exam file %s is too large to be a vesk exam.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 不是有效的 JSON：%s。</source>
+        <translation>The exam file %s is not valid JSON: %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是 vesk 的考題檔。</source>
+        <translation>%s is not a vesk exam file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 是較新版本（%d）的格式，本程式讀不了。</source>
+        <translation>The exam file %s has a newer format (version %d) than this program reads.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 的「%s」缺少、不是數字或超出範圍。</source>
+        <translation>In the exam file %s, &quot;%s&quot; is missing, not a number or out of range.</translation>
+    </message>
+    <message>
+        <source>無法寫入考題檔 %s：%s。</source>
+        <translation>Cannot write the exam file %s: %s.</translation>
+    </message>
+    <message>
+        <source>考試結束：請在星圖上點出你估計的輻射點。</source>
+        <translation>The exam is over: click where you think the radiant is.</translation>
+    </message>
+    <message>
+        <source>輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）
+每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%
+相當於 ZHR：估計 %.0f，實際 %.0f
+這次考試出現了 %d 顆流星。種子 %llu</source>
+        <translation>Radiant error %.1f° (true radiant %dh %02dm  %+.0f°)
+Meteors an hour: estimated %d, true %d, error %+.0f%%
+As ZHR: estimated %.0f, true %.0f
+This exam showed %d meteors. Seed %llu</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "observe/Meteor.h"
 #include "observe/ObservationRun.h"
+#include "observe/ReportDlg.h"
 
 #include "platform/core/Big5.h"
 #include "platform/core/CFormat.h"
@@ -27,14 +28,6 @@ constexpr double kRowSpacing = 1.6; // row height in lines of text
 
 QString FromUtf8(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// The nearest named star to p as "name extra", or "-" outside rect or without one.
-QString DescribePoint(const CVeskDoc& doc, CPoint p, CRect rect) {
-    const CStar* star = rect.PtInRect(p) ? doc.FindNearestStar(p.x, p.y, rect) : nullptr;
-    if (!star)
-        return QStringLiteral("-");
-    return FromUtf8(Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()));
 }
 
 CReportRow Headings() {
@@ -67,7 +60,8 @@ std::vector<CReportRow> ReportRows(const CVeskDoc& doc, const CObservationRun& r
     for (auto it = meteors.rbegin(); it != meteors.rend(); ++it) {
         const CMeteor& m = **it;
         rows.push_back({FromUtf8(m.m_time.Format(kClockFormat).bytes()),
-                        DescribePoint(doc, m.m_start, rect), DescribePoint(doc, m.m_end, rect),
+                        DescribeChartPoint(doc, m.m_start, rect),
+                        DescribeChartPoint(doc, m.m_end, rect),
                         FromUtf8(FormatC("%d", m.m_magnitude)),
                         m.m_hasTrain == 1 ? QCoreApplication::translate("Report", kReportTrainText)
                                           : QString()});

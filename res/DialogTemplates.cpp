@@ -94,6 +94,66 @@ DialogTemplate Settings() {
         }};
 }
 
+// The options of the trainer: the realistic sky, the figures of the ZHR, the seed of the run.
+DialogTemplate Training() {
+    constexpr unsigned REAL = DialogStyle::TabStop | DialogStyle::Border;
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "訓練選項"),
+        200,
+        216,
+        9,
+        "新細明體",
+        {
+            {IDC_REALISTIC_MODEL, K::CheckBox, QT_TRANSLATE_NOOP("Dialog", "寫實流星模型"), 7, 7,
+             120, 10, TAB},
+            {0, K::GroupBox, QT_TRANSLATE_NOOP("Dialog", "流星群"), 7, 21, 186, 62, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "每小時"), 14, 35, 60, 8, 0},
+            {IDC_HOURLY_RATE, K::Edit, "", 80, 33, 36, 14, EDIT},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "顆﹝6~600﹞"), 120, 35, 70, 8, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "族群指數 r"), 14, 51, 60, 8, 0},
+            {IDC_POPULATION_INDEX, K::Edit, "", 80, 49, 36, 14, REAL},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "﹝1.5~4.0﹞"), 120, 51, 70, 8, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "進入速度"), 14, 67, 60, 8, 0},
+            {IDC_ENTRY_SPEED, K::Edit, "", 80, 65, 36, 14, EDIT},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "km/s﹝11~72﹞"), 120, 67, 70, 8, 0},
+            {0, K::GroupBox, QT_TRANSLATE_NOOP("Dialog", "偶發流星"), 7, 87, 186, 46, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "每小時"), 14, 101, 60, 8, 0},
+            {IDC_SPORADIC_RATE, K::Edit, "", 80, 99, 36, 14, EDIT},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "顆﹝0~60﹞"), 120, 101, 70, 8, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "族群指數 r"), 14, 117, 60, 8, 0},
+            {IDC_SPORADIC_INDEX, K::Edit, "", 80, 115, 36, 14, REAL},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "﹝1.5~4.0﹞"), 120, 117, 70, 8, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "輻射點高度"), 7, 140, 66, 8, 0},
+            {IDC_RADIANT_ALTITUDE, K::Edit, "", 80, 138, 36, 14, EDIT},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "°﹝1~90﹞"), 120, 140, 70, 8, 0},
+            {IDC_ZHR, K::Label, "", 7, 155, 186, 8, 0},
+            {IDC_LOOK_HINT, K::Label, "", 7, 165, 186, 8, 0},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "種子"), 7, 180, 30, 8, 0},
+            {IDC_SEED, K::Edit, "", 40, 178, 50, 14, EDIT},
+            {IDC_LAST_SEED, K::Label, "", 96, 180, 97, 8, 0},
+            {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "確定"), 40, 197, 50, 14, TAB},
+            {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "取消"), 143, 197, 50, 14, TAB},
+        }};
+}
+
+// The trainee's estimate of an exam's rate, asked after the radiant was marked.
+DialogTemplate ExamRate() {
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "考試：估計頻率"),
+        160,
+        58,
+        9,
+        "新細明體",
+        {
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "你估計每小時有多少顆流星？"), 7, 9, 146, 8,
+             0},
+            {IDC_RATE_ESTIMATE, K::Edit, "", 7, 21, 40, 14, EDIT},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "顆／小時"), 51, 24, 60, 8, 0},
+            {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "確定"), 50, 39, 50, 14, TAB},
+            {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "取消"), 103, 39, 50, 14, TAB},
+        }};
+}
+
 // Find a star or constellation by name; the example line shows what may be typed.
 DialogTemplate Find() {
     return {
@@ -116,10 +176,8 @@ DialogTemplate Find() {
 
 const DialogTemplate& LoadDialogTemplate(unsigned id) {
     static const std::map<unsigned, DialogTemplate> templates = {
-        {IDD_ABOUTBOX, AboutBox()},
-        {IDD_REPORT, Report()},
-        {IDD_SETTINGS, Settings()},
-        {IDD_FIND, Find()},
+        {IDD_ABOUTBOX, AboutBox()}, {IDD_REPORT, Report()},      {IDD_SETTINGS, Settings()},
+        {IDD_TRAINING, Training()}, {IDD_EXAM_RATE, ExamRate()}, {IDD_FIND, Find()},
     };
     return templates.at(id);
 }

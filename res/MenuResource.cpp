@@ -37,6 +37,20 @@ constexpr MenuItemResource kViewItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "列印報表(&R)..."), ID_REPORT_PRINT},
 };
 
+constexpr MenuItemResource kTrainingItems[] = {
+    {QT_TRANSLATE_NOOP("Menu", "訓練選項(&O)..."), ID_TRAINING_OPTIONS},
+    {QT_TRANSLATE_NOOP("Menu", "重播(&R)"), ID_OBSERVE_REPLAY},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "考試(&E)"), ID_EXAM_START},
+    {QT_TRANSLATE_NOOP("Menu", "開啟考題(&P)..."), ID_EXAM_OPEN},
+    {QT_TRANSLATE_NOOP("Menu", "匯出考題(&X)..."), ID_EXAM_EXPORT},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "記下"), ID_LOG_SIGHTING},
+    {QT_TRANSLATE_NOOP("Menu", "評分"), ID_SCORE},
+    {QT_TRANSLATE_NOOP("Menu", "補登紀錄"), ID_LOG_EDIT},
+    {QT_TRANSLATE_NOOP("Menu", "訓練紀錄"), ID_TRAINING_HISTORY},
+};
+
 constexpr MenuItemResource kHelpItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "關於 vesk(&A)..."), ID_APP_ABOUT},
 };
@@ -44,6 +58,7 @@ constexpr MenuItemResource kHelpItems[] = {
 constexpr MenuItemResource kPopups[] = {
     {QT_TRANSLATE_NOOP("Menu", "檔案(&F)"), 0, kFileItems, std::size(kFileItems)},
     {QT_TRANSLATE_NOOP("Menu", "查看(&V)"), 0, kViewItems, std::size(kViewItems)},
+    {QT_TRANSLATE_NOOP("Menu", "訓練(&T)"), 0, kTrainingItems, std::size(kTrainingItems)},
     {QT_TRANSLATE_NOOP("Menu", "說明(&H)"), 0, kHelpItems, std::size(kHelpItems)},
 };
 // The chart's context menu: centre on the point clicked, the zoom commands, the display

@@ -7,12 +7,16 @@
 
 // Resources of the main frame: menu, toolbar, accelerators, icon and document string.
 constexpr unsigned IDR_MAINFRAME = 128;
+// The trainer's toolbar, beside the main one.
+constexpr unsigned IDR_TRAINER = 129;
 
 // Dialogs.
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_REPORT = 134;
 constexpr unsigned IDD_SETTINGS = 135;
-constexpr unsigned IDD_FIND = 136;
+constexpr unsigned IDD_TRAINING = 136;
+constexpr unsigned IDD_EXAM_RATE = 137;
+constexpr unsigned IDD_FIND = 140;
 
 // Bitmaps.
 constexpr unsigned IDB_TOOLBAR = 128;
@@ -36,13 +40,23 @@ constexpr unsigned ID_SETTINGS = 32790;
 constexpr unsigned ID_SHOW_CONNAMES = 32792;
 constexpr unsigned ID_SHOW_CONLINES = 32793;
 constexpr unsigned ID_SHOW_RADIANT = 32794;
+// The trainer's commands.
+constexpr unsigned ID_TRAINING_OPTIONS = 32800;
+constexpr unsigned ID_OBSERVE_REPLAY = 32801;
+constexpr unsigned ID_EXAM_START = 32802;
+constexpr unsigned ID_EXAM_OPEN = 32803;
+constexpr unsigned ID_EXAM_EXPORT = 32804;
+constexpr unsigned ID_LOG_SIGHTING = 32805;
+constexpr unsigned ID_SCORE = 32806;
+constexpr unsigned ID_LOG_EDIT = 32807;
+constexpr unsigned ID_TRAINING_HISTORY = 32808;
 // Added to the chart: find by name, export of the chart, the report copied and printed, and
 // the context menu's centring on the point clicked.
-constexpr unsigned ID_FIND_OBJECT = 32820;
-constexpr unsigned ID_EXPORT_CHART = 32821;
-constexpr unsigned ID_REPORT_COPY = 32822;
-constexpr unsigned ID_REPORT_PRINT = 32823;
-constexpr unsigned ID_CENTRE_HERE = 32824;
+constexpr unsigned ID_FIND_OBJECT = 32830;
+constexpr unsigned ID_EXPORT_CHART = 32831;
+constexpr unsigned ID_REPORT_COPY = 32832;
+constexpr unsigned ID_REPORT_PRINT = 32833;
+constexpr unsigned ID_CENTRE_HERE = 32834;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;
@@ -88,7 +102,20 @@ constexpr unsigned IDC_RADIANT_MINUTES = 1037;
 constexpr unsigned IDC_WEBPAGE = 1038;
 constexpr unsigned IDC_EMAIL = 1039;
 constexpr unsigned IDC_FAMOUS_SHOWERS = 1040;
-constexpr unsigned IDC_FIND_NAME = 1041;
+// The training options.
+constexpr unsigned IDC_REALISTIC_MODEL = 1041;
+constexpr unsigned IDC_HOURLY_RATE = 1042;
+constexpr unsigned IDC_POPULATION_INDEX = 1043;
+constexpr unsigned IDC_ENTRY_SPEED = 1044;
+constexpr unsigned IDC_SPORADIC_RATE = 1045;
+constexpr unsigned IDC_SPORADIC_INDEX = 1046;
+constexpr unsigned IDC_RADIANT_ALTITUDE = 1047;
+constexpr unsigned IDC_SEED = 1048;
+constexpr unsigned IDC_ZHR = 1049;
+constexpr unsigned IDC_LAST_SEED = 1050;
+constexpr unsigned IDC_RATE_ESTIMATE = 1051;
+constexpr unsigned IDC_LOOK_HINT = 1052;
+constexpr unsigned IDC_FIND_NAME = 1070;
 
 // Status bar panes. Pane 0 shows the sky position under the mouse pointer.
 constexpr int PANE_POINTER = 0;

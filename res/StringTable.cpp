@@ -31,6 +31,27 @@ extern const StringResource kStringTable[] = {
     {ID_SHOW_CONNAMES, QT_TRANSLATE_NOOP("StringTable", "\n顯示星座名稱")},
     {ID_SHOW_CONLINES, QT_TRANSLATE_NOOP("StringTable", "\n顯示星座連線")},
     {ID_SHOW_RADIANT, QT_TRANSLATE_NOOP("StringTable", "\n顯示輻射中心")},
+    {ID_TRAINING_OPTIONS,
+     QT_TRANSLATE_NOOP("StringTable", "寫實流星模型、ZHR 的條件與觀測的種子\n訓練選項")},
+    {ID_EXAM_START,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "隱藏輻射點與頻率的觀測；結束後在星圖上點出輻射點並估計頻率\n考試")},
+    {ID_EXAM_OPEN,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "開啟別人匯出的考題，以同樣的種子、輻射點與頻率觀測\n開啟考題")},
+    {ID_EXAM_EXPORT,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "把上次觀測（或考試）存成考題檔，讓別人做同一份考題\n匯出考題")},
+    {ID_OBSERVE_REPLAY,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現\n重播")},
+
+    // The trainer's commands: prompt and tool tip.
+    {ID_LOG_SIGHTING, QT_TRANSLATE_NOOP("StringTable", "記下剛看到的流星；也可按空白鍵\n記下")},
+    {ID_SCORE, QT_TRANSLATE_NOOP("StringTable", "把紀錄和實際出現的流星比對評分\n評分")},
+    {ID_LOG_EDIT, QT_TRANSLATE_NOOP("StringTable", "輸入或修改紙本上的觀測紀錄\n補登紀錄")},
+    {ID_TRAINING_HISTORY,
+     QT_TRANSLATE_NOOP("StringTable", "歷次觀測訓練的成績和進步情形\n訓練紀錄")},
 
     // Standard commands.
     {ID_APP_ABOUT, QT_TRANSLATE_NOOP("StringTable", "顯示程式信息，版本號和版權\n關於")},

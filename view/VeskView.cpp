@@ -7,6 +7,7 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/ChartHost.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
@@ -100,7 +101,16 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_OBSERVE_START, &CVeskView::OnObserveStart, &CVeskView::OnUpdateNotObserving},
     {ID_OBSERVE_END, &CVeskView::OnObserveEnd, &CVeskView::OnUpdateAlwaysEnabled},
     {ID_REPORT, &CVeskView::OnReport, &CVeskView::OnUpdateNotObserving},
+    {ID_LOG_SIGHTING, &CVeskView::OnLogSighting, &CVeskView::OnUpdateObserving},
+    {ID_SCORE, &CVeskView::OnScore, &CVeskView::OnUpdateScore},
+    {ID_LOG_EDIT, &CVeskView::OnLogEdit, &CVeskView::OnUpdateScore},
+    {ID_TRAINING_HISTORY, &CVeskView::OnTrainingHistory, &CVeskView::OnUpdateNotObserving},
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
+    {ID_TRAINING_OPTIONS, &CVeskView::OnTrainingOptions, &CVeskView::OnUpdateNotObserving},
+    {ID_OBSERVE_REPLAY, &CVeskView::OnObserveReplay, &CVeskView::OnUpdateObserveReplay},
+    {ID_EXAM_START, &CVeskView::OnExamStart, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_OPEN, &CVeskView::OnExamOpen, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_EXPORT, &CVeskView::OnExamExport, &CVeskView::OnUpdateExamExport},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
@@ -111,7 +121,9 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_REPORT_PRINT, &CVeskView::OnReportPrint, &CVeskView::OnUpdateNotObserving},
 };
 
-CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent) : CView(parent), m_pDocument(doc) {
+CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent)
+    : CView(parent), m_pDocument(doc), m_trainer(std::make_unique<CTrainerSession>(
+                                           static_cast<CTrainerHost&>(*this), CRunHistory())) {
     MakeTools(true);
     // Pane 0 follows the pointer also while no button is down.
     setMouseTracking(true);
@@ -372,6 +384,8 @@ void CVeskView::OnShowConLines() {
 }
 
 void CVeskView::OnShowRadiant() {
+    if (ExamUnderWay())
+        return;
     m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
@@ -410,4 +424,6 @@ void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
     ui->SetRadio(m_display.m_showRadiant != 0);
+    if (ExamUnderWay())
+        ui->Enable(false);
 }

@@ -13,11 +13,16 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
 #include "sky/ChartView.h"
+#include "train/RunRecipe.h"
+#include "train/TrainerSession.h"
 #include "view/DisplayFlags.h"
 #include "view/StarGlyph.h"
 
+#include <memory>
+
 class CChartHost;
 class CCmdUI;
+class CRealisticRun;
 class CGlyphStamper;
 struct CPaperChartView;
 class CStar;
@@ -25,7 +30,7 @@ class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
 
-class CVeskView : public CView {
+class CVeskView : public CView, private CTrainerHost {
 public:
     explicit CVeskView(CVeskDoc* doc, QWidget* parent = nullptr);
     ~CVeskView() override;
@@ -72,6 +77,19 @@ public:
     // clock.
     void OnObserveStart();
     void OnObserveEnd();
+    // The trainer's options dialog: the realistic sky, the ZHR's figures, the seed.
+    void OnTrainingOptions();
+    // The last realistic run once more: its chart, options and seed restored, then started.
+    void OnObserveReplay();
+    void OnUpdateObserveReplay(CCmdUI* ui);
+    // Exams: a realistic run with a hidden radiant and rate drawn from a new seed (or the fixed
+    // one of the options); afterwards a click on the chart marks the trainee's radiant and a
+    // dialog asks their rate, and the result is shown.
+    void OnExamStart();
+    // Opens an exam file and runs it; exports the last run as one.
+    void OnExamOpen();
+    void OnExamExport();
+    void OnUpdateExamExport(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
     // The report's rows to the clipboard as tab-separated text, or to the printer; like the
@@ -94,6 +112,12 @@ public:
     // as the pans are.
     void OnCentreHere();
 
+    // The trainer: note a sighting, the score of the last run, the log from paper, the history.
+    void OnLogSighting();
+    void OnScore();
+    void OnLogEdit();
+    void OnTrainingHistory();
+
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
     void OnUpdateMoveUp(CCmdUI* ui);
@@ -102,6 +126,8 @@ public:
     void OnUpdateLimitDown(CCmdUI* ui);
     void OnUpdateNotObserving(CCmdUI* ui);
     void OnUpdateAlwaysEnabled(CCmdUI* ui);
+    void OnUpdateObserving(CCmdUI* ui);
+    void OnUpdateScore(CCmdUI* ui);
     void OnUpdateShowStarNames(CCmdUI* ui);
     void OnUpdateShowConNames(CCmdUI* ui);
     void OnUpdateShowConLines(CCmdUI* ui);
@@ -116,6 +142,8 @@ public:
     // The observation run: its state, its meteors and their animation.
     CObservationRun& Run() { return m_run; }
     const CObservationRun& Run() const { return m_run; }
+    // The trainer beside the run: the live log, the score, the history.
+    CTrainerSession& Trainer() { return *m_trainer; }
     // Centre, scale, limiting magnitude and radiant of the chart.
     CChartView& ChartView() { return m_chartView; }
     const CChartView& ChartView() const { return m_chartView; }
@@ -126,22 +154,37 @@ public:
     const CRect& ClientRect() const { return m_clientRect; }
     // The radiant's screen point as the last render computed it.
     CPoint RadiantPoint() const { return m_radiantPt; }
+    // The trainer's options of the next runs.
+    CTrainingOptions& Training() { return m_training; }
+    // The recipe of the last realistic run (its seed 0 before the first).
+    const CRunRecipe& LastRun() const { return m_lastRun; }
+    // True after an exam has ended, until the trainee has marked the radiant.
+    bool ExamAnswerDue() const { return m_examAnswerDue != 0; }
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
 
 protected:
+    // A left click marks the radiant of an exam whose answer is due; otherwise it goes to the
+    // trainer (a plot during a run, a place for the log editor).
+    void mousePressEvent(QMouseEvent* event) override;
     // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
+    // The trainer's live log and plotted paths over the chart.
+    void PaintOverlay(QPainter& painter) override;
+    // The mouse on the chart belongs to the trainer: plots during a run, places for the log.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
     // The mouse on the chart (VeskViewMouse.cpp): the wheel sends the zoom commands, a drag with
     // the left button pans (not during a run, whose drags are kept for plotting), the sky
     // position under the pointer goes to pane 0, a star under it shows a tool tip, and the right
     // button opens the chart's context menu.
     void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The drag that pans, for the presses, moves and releases that the trainer leaves alone.
+    void PanPress(QMouseEvent* event);
+    void PanMove(QMouseEvent* event);
+    void PanRelease(QMouseEvent* event);
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
@@ -180,6 +223,20 @@ private:
     QString StarTip(const CStar& star) const;
     // Makes every pen and brush of the chart, or with make false lets them go.
     void MakeTools(bool make);
+    // A realistic run from recipe (its seed set): its tick brings and animates what came by then.
+    void StartRealisticRun(const CRunRecipe& recipe);
+    // Puts the chart back as recipe had it (the radiant too, unless it is an exam's hidden one),
+    // redrawing it when anything changed, and starts the run.
+    void RunAgain(const CRunRecipe& recipe);
+    // The recipe of a run started now with seed on the chart as it is.
+    CRunRecipe RecipeHere(std::uint64_t seed) const;
+    // True while an exam runs or its answer is due: the radiant marker stays hidden.
+    bool ExamUnderWay() const;
+    // The trainee's answer to the exam just ended: the radiant at point, then the rate.
+    void AnswerExam(CPoint point);
+    // Takes the entry speed and population index of a famous shower when the radiant just set
+    // is one of theirs.
+    void TakeShowerFigures(int hours, int minutes, int degrees, int south);
 
     // Drawing tools of the chart, made in the constructor.
     CPen m_penStarWhite;
@@ -193,9 +250,25 @@ private:
     CPoint m_radiantPt;
     CRect m_clientRect; // refreshed from the client area before every drawing
 
+    // What the trainer needs of the chart.
+    CRunSettings RunSettings() const override;
+    std::optional<CSkyPosition> SkyAt(const CRunSettings& settings, CPoint pixel) const override;
+    QString NameNear(CPoint pixel) const override;
+    std::vector<CNamedPoint> NamedStars() const override;
+    void RefreshOverlay(const QRect& rect) override;
+    QWidget* ChartWidget() override { return this; }
+    QImage ChartImage() const override;
+    long long TickMs() const override;
+    std::int64_t NowUtc() const override;
+
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;
 
+    CTrainingOptions m_training;
+    CRunRecipe m_lastRun;
+    int m_examAnswerDue = 0;                       // 0 or 1
+    std::unique_ptr<CRealisticRun> m_realisticRun; // while a realistic run goes on
+    std::unique_ptr<CTrainerSession> m_trainer;
     // A pan by dragging: where the left button went down, and the view then.
     struct CDrag {
         bool active = false;

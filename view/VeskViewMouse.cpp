@@ -58,7 +58,7 @@ void CVeskView::wheelEvent(QWheelEvent* event) {
         SendCommand(this, ID_ZOOM_OUT);
 }
 
-void CVeskView::mousePressEvent(QMouseEvent* event) {
+void CVeskView::PanPress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_run.IsObserving()) {
         event->ignore();
         return;
@@ -67,7 +67,7 @@ void CVeskView::mousePressEvent(QMouseEvent* event) {
     setCursor(Qt::ClosedHandCursor);
 }
 
-void CVeskView::mouseMoveEvent(QMouseEvent* event) {
+void CVeskView::PanMove(QMouseEvent* event) {
     const CPoint p = PointOf(event->position());
     ShowPointer(p);
     if (!m_drag.active || !(event->buttons() & Qt::LeftButton) || m_run.IsObserving())
@@ -84,7 +84,7 @@ void CVeskView::mouseMoveEvent(QMouseEvent* event) {
     SetStatusPane(PANE_CENTER, CenterPaneText(m_chartView, true));
 }
 
-void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
+void CVeskView::PanRelease(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_drag.active) {
         m_drag.active = false;
         unsetCursor();

@@ -19,7 +19,10 @@ void CVeskView::OnSettings() {
     // and the panes are all worked out for the client area the view has now.
     GetClientRect(&m_clientRect);
     state.m_clientHeight = m_clientRect.Height();
-    ApplySettingsFields(dlg.GetFields(), &state);
+    const CSettingsFields fields = dlg.GetFields();
+    ApplySettingsFields(fields, &state);
+    TakeShowerFigures(fields.m_radiantHours, fields.m_radiantMinutes, fields.m_radiantDegrees,
+                      fields.m_radiantSouth);
     m_run.SetFrequency(state.m_frequency);
     m_chartView = state.m_view;
 

@@ -22,7 +22,7 @@ TEST_F(AboutCommandTest, OpensFromTheHelpMenuAndTheLastToolbarButton) {
     const std::pair<const char*, std::function<void()>> openers[] = {
         {"Help menu",
          [frame] {
-             QMenu* help = frame->menuBar()->actions().at(2)->menu();
+             QMenu* help = frame->menuBar()->actions().last()->menu(); // the last pop-up
              help->popup(frame->mapToGlobal(QPoint(0, 0)));
              QAction* about = help->actions().at(0);
              ASSERT_EQ(CommandOf(about), ID_APP_ABOUT);

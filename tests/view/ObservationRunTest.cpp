@@ -9,6 +9,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "support/DrawFor.h"
+#include "support/EnableRecorder.h"
 #include "support/LocalTime.h"
 
 #include <QSet>
@@ -18,13 +19,6 @@
 #include <optional>
 
 namespace {
-
-class CEnableRecorder : public CCmdUI {
-public:
-    explicit CEnableRecorder(unsigned id) : CCmdUI(id) {}
-    void Enable(bool on) override { enabled = on; }
-    std::optional<bool> enabled;
-};
 
 class CRunTest : public CViewTest {
 protected:
