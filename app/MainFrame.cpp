@@ -71,6 +71,14 @@ bool CMainFrame::CreateToolBar() {
     m_toolBar->setMovable(true);
     m_toolBar->setFloatable(true);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    // The trainer's buttons, in a toolbar of their own after the main one.
+    m_trainerToolBar = new CToolBar(this);
+    m_trainerToolBar->setObjectName(QStringLiteral("trainerToolBar"));
+    if (!m_trainerToolBar->LoadToolBar(kTrainerToolBar, this))
+        return false;
+    m_trainerToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolBar(Qt::TopToolBarArea, m_trainerToolBar);
     return true;
 }
 
@@ -124,6 +132,7 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* ui) {
 
 void CMainFrame::OnIdleUpdateCmdUI() {
     m_toolBar->OnUpdateCmdUI();
+    m_trainerToolBar->OnUpdateCmdUI();
     m_statusBar->OnUpdateCmdUI(this);
 }
 

@@ -43,6 +43,7 @@ public:
     CVeskView* GetActiveView() const { return m_view; }
     CStatusBar* GetStatusBar() const { return m_statusBar; }
     CToolBar* GetToolBar() const { return m_toolBar; }
+    CToolBar* GetTrainerToolBar() const { return m_trainerToolBar; }
 
     void OnAppExit();
     void OnViewToolBar();
@@ -56,6 +57,7 @@ private:
     bool CreateStatusBar();
 
     CStatusBar* m_statusBar = nullptr;
+    CToolBar* m_trainerToolBar = nullptr;
     CToolBar* m_toolBar = nullptr;
     CVeskView* m_view = nullptr;
     CCmdTarget* m_documentCommands = nullptr;

@@ -2,6 +2,349 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
+    <name>CTrainer</name>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>摘要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>各星等</source>
+        <translation>By magnitude</translation>
+    </message>
+    <message>
+        <source>配對</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>路徑圖</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <source>匯出配對表 (CSV)…</source>
+        <translation>Export pairs (CSV)…</translation>
+    </message>
+    <message>
+        <source>匯出報表 (CSV)…</source>
+        <translation>Export report (CSV)…</translation>
+    </message>
+    <message>
+        <source>存路徑圖 (PNG)…</source>
+        <translation>Save paths picture (PNG)…</translation>
+    </message>
+    <message>
+        <source>關閉</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>記下最多可比流星晚</source>
+        <translation>A sighting may follow its meteor by up to</translation>
+    </message>
+    <message>
+        <source>CSV 檔 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG 圖檔 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>無法寫入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>出現流星</source>
+        <translation>Meteors shown</translation>
+    </message>
+    <message>
+        <source>看到</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>漏看</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>誤報</source>
+        <translation>False alarm</translation>
+    </message>
+    <message>
+        <source>按鍵延遲 中位數 / 標準差</source>
+        <translation>Key delay, median / standard deviation</translation>
+    </message>
+    <message>
+        <source>起點誤差 中位數</source>
+        <translation>Start error, median</translation>
+    </message>
+    <message>
+        <source>終點誤差 中位數</source>
+        <translation>End error, median</translation>
+    </message>
+    <message>
+        <source>方向誤差 中位數</source>
+        <translation>Direction error, median</translation>
+    </message>
+    <message>
+        <source>反向延長過輻射點 5° 內（記錄 / 實際 / 一致）</source>
+        <translation>Prolonged back within 5° of the radiant (plotted / true / agreeing)</translation>
+    </message>
+    <message>
+        <source>星等偏差 / 離散（估計減實際）</source>
+        <translation>Magnitude bias / scatter (estimate minus true)</translation>
+    </message>
+    <message>
+        <source>尾跡：出現 / 記到 / 漏記 / 誤記</source>
+        <translation>Trains: shown / noted / missed / false</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>出現</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>看到率</source>
+        <translation>Seen rate</translation>
+    </message>
+    <message>
+        <source>各星等的看到率 (%)</source>
+        <translation>Seen rate by magnitude class (%)</translation>
+    </message>
+    <message>
+        <source>流星</source>
+        <translation>Meteor</translation>
+    </message>
+    <message>
+        <source>出現時間</source>
+        <translation>Shown at</translation>
+    </message>
+    <message>
+        <source>記下時間</source>
+        <translation>Noted at</translation>
+    </message>
+    <message>
+        <source>延遲 (秒)</source>
+        <translation>Delay (s)</translation>
+    </message>
+    <message>
+        <source>實際 從</source>
+        <translation>True from</translation>
+    </message>
+    <message>
+        <source>實際 到</source>
+        <translation>True to</translation>
+    </message>
+    <message>
+        <source>記錄 從</source>
+        <translation>Plotted from</translation>
+    </message>
+    <message>
+        <source>記錄 到</source>
+        <translation>Plotted to</translation>
+    </message>
+    <message>
+        <source>估計</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>尾跡</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>記尾跡</source>
+        <translation>Train noted</translation>
+    </message>
+    <message>
+        <source>起點誤差°</source>
+        <translation>Start error °</translation>
+    </message>
+    <message>
+        <source>終點誤差°</source>
+        <translation>End error °</translation>
+    </message>
+    <message>
+        <source>方向誤差°</source>
+        <translation>Direction error °</translation>
+    </message>
+    <message>
+        <source>輻射點 記錄/實際</source>
+        <translation>Radiant plotted/true</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>每分鐘</source>
+        <translation>Per minute</translation>
+    </message>
+    <message>
+        <source>長度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>路徑誤差 中位數</source>
+        <translation>Path error, median</translation>
+    </message>
+    <message>
+        <source>星等偏差</source>
+        <translation>Magnitude bias</translation>
+    </message>
+    <message>
+        <source>開啟評分</source>
+        <translation>Open score</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>刪除 %1 的觀測紀錄？</source>
+        <translation>Delete the watch of %1?</translation>
+    </message>
+    <message>
+        <source>略過無法讀取的檔案：</source>
+        <translation>Files skipped because they cannot be read:</translation>
+    </message>
+    <message>
+        <source>進步情形</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>看到率 (%)</source>
+        <translation>Seen rate (%)</translation>
+    </message>
+    <message>
+        <source>路徑誤差 (°)</source>
+        <translation>Path error (°)</translation>
+    </message>
+    <message>
+        <source>第幾次</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>觀測紀錄無法存檔：%1</source>
+        <translation>The watch could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>從</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>在星圖上點起點</source>
+        <translation>Click the start on the chart</translation>
+    </message>
+    <message>
+        <source>在星圖上點終點</source>
+        <translation>Click the end on the chart</translation>
+    </message>
+    <message>
+        <source>請在星圖上點一下。</source>
+        <translation>Click on the chart.</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：時間要寫成 時:分:秒，例如 21:05:07</source>
+        <translation>Entry %1: write the time as hours:minutes:seconds, e.g. 21:05:07</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：認不出「%2」，請寫星名或 x,y</source>
+        <translation>Entry %1: “%2” is not known; write a star name or x,y</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：起點和終點要一起填，或都不填</source>
+        <translation>Entry %1: give both the start and the end, or neither</translation>
+    </message>
+    <message>
+        <source>第 %1 筆：星等要在 -1 到 6 之間</source>
+        <translation>Entry %1: the magnitude must be between -1 and 6</translation>
+    </message>
+    <message>
+        <source>紀錄：%1 筆（空白鍵記下，拖曳畫路徑，數字鍵星等，T 尾跡）</source>
+        <translation>Log: %1 (Space notes, drag plots the path, digits give the magnitude, T a train)</translation>
+    </message>
+    <message>
+        <source>星等 %1</source>
+        <translation>mag. %1</translation>
+    </message>
+    <message>
+        <source>已畫</source>
+        <translation>plotted</translation>
+    </message>
+    <message>
+        <source>欄位 %1 缺少或超出範圍</source>
+        <translation>the field %1 is missing or out of range</translation>
+    </message>
+    <message>
+        <source>不是完整的 JSON（位置 %1：%2）</source>
+        <translation>not complete JSON (at %1: %2)</translation>
+    </message>
+    <message>
+        <source>不是 vesk 的觀測紀錄</source>
+        <translation>not a vesk watch</translation>
+    </message>
+    <message>
+        <source>格式版本 %1 比本程式新（%2）</source>
+        <translation>format version %1 is newer than this program’s (%2)</translation>
+    </message>
+    <message>
+        <source>不是一般檔案</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案過大（%1 位元組）</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>無法建立資料夾 %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueMessage</name>
     <message>
         <source>、</source>
@@ -177,6 +520,18 @@
         <source>心射投影星圖（流星路徑為直線）</source>
         <translation>Gnomonic chart (meteor paths straight)</translation>
     </message>
+    <message>
+        <source>尋找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>恆星或星座名稱：</source>
+        <translation>Star or constellation name:</translation>
+    </message>
+    <message>
+        <source>例如：α Ori、61 Cyg、獵戶座、Ori</source>
+        <translation>For example: α Ori, 61 Cyg, Orion, Ori</translation>
+    </message>
 </context>
 <context>
     <name>FamousShowers</name>
@@ -263,6 +618,74 @@
         <source>訓練(&amp;T)</source>
         <translation>&amp;Training</translation>
     </message>
+    <message>
+        <source>記下</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>評分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>補登紀錄</source>
+        <translation>Enter log</translation>
+    </message>
+    <message>
+        <source>訓練紀錄</source>
+        <translation>Training history</translation>
+    </message>
+    <message>
+        <source>列印(&amp;P)...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>匯出星圖(&amp;E)...</source>
+        <translation>&amp;Export Chart...</translation>
+    </message>
+    <message>
+        <source>尋找(&amp;F)...	Ctrl+F</source>
+        <translation>&amp;Find...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>預覽列印(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>複製報表(&amp;C)</source>
+        <translation>&amp;Copy Report</translation>
+    </message>
+    <message>
+        <source>列印報表(&amp;R)...</source>
+        <translation>Print &amp;Report...</translation>
+    </message>
+    <message>
+        <source>以此為中心(&amp;C)</source>
+        <translation>&amp;Centre Here</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>顯示恆星名稱(&amp;S)</source>
+        <translation>Show &amp;Star Names</translation>
+    </message>
+    <message>
+        <source>顯示星座名稱(&amp;N)</source>
+        <translation>Show Constellation &amp;Names</translation>
+    </message>
+    <message>
+        <source>顯示星座連線(&amp;L)</source>
+        <translation>Show Constellation &amp;Lines</translation>
+    </message>
+    <message>
+        <source>顯示輻射中心(&amp;R)</source>
+        <translation>Show &amp;Radiant</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -289,6 +712,10 @@
     <message>
         <source>有尾跡</source>
         <translation>train</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1130,30 @@ Export exam</translation>
         <translation>Watch the last run again from its seed: the same meteors at the same moments
 Replay</translation>
     </message>
+    <message>
+        <source>記下剛看到的流星；也可按空白鍵
+記下</source>
+        <translation>Note the meteor just seen; Space does the same
+Note</translation>
+    </message>
+    <message>
+        <source>把紀錄和實際出現的流星比對評分
+評分</source>
+        <translation>Score the log against the meteors shown
+Score</translation>
+    </message>
+    <message>
+        <source>輸入或修改紙本上的觀測紀錄
+補登紀錄</source>
+        <translation>Enter or correct the log noted on paper
+Enter log</translation>
+    </message>
+    <message>
+        <source>歷次觀測訓練的成績和進步情形
+訓練紀錄</source>
+        <translation>Scores of past watches and the progress over them
+Training history</translation>
+    </message>
 </context>
 <context>
     <name>Training</name>
@@ -810,6 +1261,42 @@ This exam showed %d meteors. Seed %llu</translation>
     <message>
         <source>觀測時不要東張西望</source>
         <translation>Do not look around during an observation</translation>
+    </message>
+    <message>
+        <source>找不到「%s」</source>
+        <translation>Nothing is called “%s”</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>匯出星圖</source>
+        <translation>Export Chart</translation>
+    </message>
+    <message>
+        <source>星圖.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>PNG 圖像（如螢幕所見） (*.png);;SVG 圖像（如列印） (*.svg);;PDF 文件（如列印） (*.pdf)</source>
+        <translation>PNG image, as on screen (*.png);;SVG image, as printed (*.svg);;PDF document, as printed (*.pdf)</translation>
+    </message>
+    <message>
+        <source>無法寫入「%s」</source>
+        <translation>Cannot write “%s”</translation>
+    </message>
+    <message>
+        <source>游標：%.3fh  %.3f°</source>
+        <translation>Pointer: %.3fh  %.3f°</translation>
+    </message>
+    <message>
+        <source>（%s）</source>
+        <translation> (%s)</translation>
+    </message>
+    <message>
+        <source>星等 %.2f</source>
+        <translation>Magnitude %.2f</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@ public:
     int Run(CDC& dc, const CMeteor& meteor, const CRect& clientRect,
             CPen* const meteorPens[kMagnitudeClasses], CPen& train1, CPen& train2);
 
+    // The front tip of the streak at its last step: where the meteor was last seen. Meaningful
+    // after Run.
+    CPoint StreakFront() const { return TipOf(m_headPt); }
+
     // Working fields of the animation in progress; meaningful only while Run is under way, apart
     // from m_travelled, which is 0.0 between animations, and m_headLength, which never changes.
     const CMeteor* m_curMeteor = nullptr;

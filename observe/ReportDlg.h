@@ -11,6 +11,9 @@
 class CObservationRun;
 class CVeskDoc;
 
+// The nearest named star to p as "name extra", or "-" outside rect or without one.
+QString DescribeChartPoint(const CVeskDoc& doc, CPoint p, const CRect& rect);
+
 class CReportDlg : public CDialog {
 public:
     // The meteors of run, described with the stars of doc. `rect` is the view's client rectangle
@@ -26,8 +29,4 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    // The nearest named star to p as "name extra", or "-" outside m_rect or without one.
-    QString DescribePoint(CPoint p) const;
 };

@@ -46,6 +46,13 @@ extern const StringResource kStringTable[] = {
      QT_TRANSLATE_NOOP("StringTable",
                        "以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現\n重播")},
 
+    // The trainer's commands: prompt and tool tip.
+    {ID_LOG_SIGHTING, QT_TRANSLATE_NOOP("StringTable", "記下剛看到的流星；也可按空白鍵\n記下")},
+    {ID_SCORE, QT_TRANSLATE_NOOP("StringTable", "把紀錄和實際出現的流星比對評分\n評分")},
+    {ID_LOG_EDIT, QT_TRANSLATE_NOOP("StringTable", "輸入或修改紙本上的觀測紀錄\n補登紀錄")},
+    {ID_TRAINING_HISTORY,
+     QT_TRANSLATE_NOOP("StringTable", "歷次觀測訓練的成績和進步情形\n訓練紀錄")},
+
     // Standard commands.
     {ID_APP_ABOUT, QT_TRANSLATE_NOOP("StringTable", "顯示程式信息，版本號和版權\n關於")},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("StringTable", "結束應用程式；提示儲存文件\n離開")},

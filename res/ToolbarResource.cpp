@@ -32,6 +32,13 @@ constexpr unsigned kSlots[] = {
     0,                 // 23
     ID_APP_ABOUT,      // 24
 };
+
+// The trainer's buttons show their tool tips as text.
+constexpr unsigned kTrainerSlots[] = {
+    ID_LOG_SIGHTING, ID_SCORE, ID_LOG_EDIT, 0, ID_TRAINING_HISTORY,
+};
 } // namespace
 
 extern const ToolBarResource kMainFrameToolBar = {IDR_MAINFRAME, 17, 17, kSlots, std::size(kSlots)};
+extern const ToolBarResource kTrainerToolBar = {IDR_TRAINER, 17, 17, kTrainerSlots,
+                                                std::size(kTrainerSlots)};

@@ -5,3 +5,5 @@
 #include "platform/ui/ResourceTables.h"
 
 extern const ToolBarResource kMainFrameToolBar;
+// The trainer's toolbar: text buttons, 0 for a separator.
+extern const ToolBarResource kTrainerToolBar;

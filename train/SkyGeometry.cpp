@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/SkyGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,4 +78,38 @@ CSkyPosition Offset(CSkyPosition centre, double rho, double bearing) {
                                          north[static_cast<std::size_t>(i)] * n +
                                          east[static_cast<std::size_t>(i)] * e;
     return ToSkyPoint(p);
+}
+
+double PositionAngle(CSkyPosition from, CSkyPosition to) {
+    const double dRa = to.m_ra - from.m_ra;
+    return std::atan2(std::sin(dRa) * std::cos(to.m_dec),
+                      std::cos(from.m_dec) * std::sin(to.m_dec) -
+                          std::sin(from.m_dec) * std::cos(to.m_dec) * std::cos(dRa));
+}
+
+double DirectionDifference(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 2.0 * kPi);
+    return d > kPi ? 2.0 * kPi - d : d;
+}
+
+double BackwardDistance(CSkyPosition start, CSkyPosition end, CSkyPosition point) {
+    const CSkyVector s = ToVector(start);
+    const CSkyVector e = ToVector(end);
+    const CSkyVector r = ToVector(point);
+    auto angle = [](const CSkyVector& a, const CSkyVector& b) {
+        return std::atan2(Norm(Cross(a, b)), Dot(a, b));
+    };
+    CSkyVector n = Cross(s, e);
+    const double nn = Norm(n);
+    if (nn == 0.0) // no direction: only the start itself counts
+        return angle(s, r);
+    for (double& c : n)
+        c /= nn;
+    // t is the unit vector along the path at its start, pointing toward the end; the backward
+    // half circle is s cos(a) - t sin(a) for a in 0..pi.
+    const CSkyVector t = Cross(n, s);
+    if (Dot(r, t) <= 0.0) // the point lies on the backward side: its distance from the circle
+        return std::asin(std::min(1.0, std::fabs(Dot(r, n))));
+    // Ahead of the start: the nearest backward point is one of the half circle's ends.
+    return std::min(angle(s, r), angle({-s[0], -s[1], -s[2]}, r));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions on the celestial sphere as unit vectors, for the paths of meteors: great circles
-// through a radiant, distances between two positions, uniform draws over a part of the sky.
+// through a radiant, distances between two positions, uniform draws over a part of the sky, and
+// the directions and backward prolongations by which plotted paths are scored.
 // Angles in radians with the exact pi (these are new computations, not the catalogue's units).
 
 #include "sky/Projection.h"
@@ -24,3 +25,13 @@ CSkyPosition AlongGreatCircle(CSkyPosition origin, CSkyPosition from, double ang
 // The position `rho` radians from `centre` in the direction `bearing` (0 towards the north,
 // pi / 2 towards the east).
 CSkyPosition Offset(CSkyPosition centre, double rho, double bearing);
+
+// The direction from `from` toward `to` at `from`, measured from north through east, radians
+// in -pi..pi.
+double PositionAngle(CSkyPosition from, CSkyPosition to);
+// The difference of two directions, radians, 0..pi.
+double DirectionDifference(double a, double b);
+// How close `point` comes to the path from `start` to `end` prolonged backwards: the distance
+// from `point` to the half great circle that leaves `start` away from `end`, radians. This is
+// the visual method's shower-membership test when `point` is the radiant.
+double BackwardDistance(CSkyPosition start, CSkyPosition end, CSkyPosition point);

@@ -14,6 +14,8 @@
 #include "platform/ui/View.h"
 #include "sky/ChartView.h"
 #include "train/RunRecipe.h"
+#include "train/TrainerSession.h"
+#include "view/DisplayFlags.h"
 #include "view/StarGlyph.h"
 
 #include <memory>
@@ -22,20 +24,13 @@ class CChartHost;
 class CCmdUI;
 class CRealisticRun;
 class CGlyphStamper;
+struct CPaperChartView;
 class CStar;
 class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
 
-// The chart's display toggles, each 0 or 1.
-struct CDisplayFlags {
-    int m_showStarNames = 0;
-    int m_showConNames = 0;
-    int m_showConLines = 0;
-    int m_showRadiant = 0;
-};
-
-class CVeskView : public CView {
+class CVeskView : public CView, private CTrainerHost {
 public:
     explicit CVeskView(CVeskDoc* doc, QWidget* parent = nullptr);
     ~CVeskView() override;
@@ -97,12 +92,31 @@ public:
     void OnUpdateExamExport(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
+    // The report's rows to the clipboard as tab-separated text, or to the printer; like the
+    // report, not while observing.
+    void OnReportCopy();
+    void OnReportPrint();
     // The parameter dialog; on OK the chart follows at once.
     void OnSettings();
-    // Printing of the chart as the window shows it.
+    // Printing of the chart drawn for paper, on a landscape page when the window is wider than
+    // high.
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    // The chart to a file: PNG as on screen, SVG or PDF as printed.
+    void OnExportChart();
+    // Centres the view on a star or constellation found by name; refused while observing, as the
+    // pans are.
+    void OnFindObject();
+    // Centres the view on the point where the context menu was opened; refused while observing,
+    // as the pans are.
+    void OnCentreHere();
+
+    // The trainer: note a sighting, the score of the last run, the log from paper, the history.
+    void OnLogSighting();
+    void OnScore();
+    void OnLogEdit();
+    void OnTrainingHistory();
 
     void OnUpdateZoomIn(CCmdUI* ui);
     void OnUpdateZoomOut(CCmdUI* ui);
@@ -112,6 +126,8 @@ public:
     void OnUpdateLimitDown(CCmdUI* ui);
     void OnUpdateNotObserving(CCmdUI* ui);
     void OnUpdateAlwaysEnabled(CCmdUI* ui);
+    void OnUpdateObserving(CCmdUI* ui);
+    void OnUpdateScore(CCmdUI* ui);
     void OnUpdateShowStarNames(CCmdUI* ui);
     void OnUpdateShowConNames(CCmdUI* ui);
     void OnUpdateShowConLines(CCmdUI* ui);
@@ -126,6 +142,8 @@ public:
     // The observation run: its state, its meteors and their animation.
     CObservationRun& Run() { return m_run; }
     const CObservationRun& Run() const { return m_run; }
+    // The trainer beside the run: the live log, the score, the history.
+    CTrainerSession& Trainer() { return *m_trainer; }
     // Centre, scale, limiting magnitude and radiant of the chart.
     CChartView& ChartView() { return m_chartView; }
     const CChartView& ChartView() const { return m_chartView; }
@@ -147,10 +165,29 @@ public:
     void OnTimer(unsigned id) override;
 
 protected:
-    // A left click marks the radiant of an exam whose answer is due; otherwise it does nothing.
+    // A left click marks the radiant of an exam whose answer is due; otherwise it goes to the
+    // trainer (a plot during a run, a place for the log editor).
     void mousePressEvent(QMouseEvent* event) override;
     // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
+    // The trainer's live log and plotted paths over the chart.
+    void PaintOverlay(QPainter& painter) override;
+    // The mouse on the chart belongs to the trainer: plots during a run, places for the log.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // The mouse on the chart (VeskViewMouse.cpp): the wheel sends the zoom commands, a drag with
+    // the left button pans (not during a run, whose drags are kept for plotting), the sky
+    // position under the pointer goes to pane 0, a star under it shows a tool tip, and the right
+    // button opens the chart's context menu.
+    void wheelEvent(QWheelEvent* event) override;
+    // The drag that pans, for the presses, moves and releases that the trainer leaves alone.
+    void PanPress(QMouseEvent* event);
+    void PanMove(QMouseEvent* event);
+    void PanRelease(QMouseEvent* event);
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     static const CMessageEntry<CVeskView> s_messageMap[];
@@ -173,8 +210,17 @@ private:
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
     CBrush* BrushOf(CStarGlyph::Brush brush);
-    // Draws the window's pixels onto one page of printer.
+    // Draws the chart for paper onto one page of printer.
     void PrintChart(QPrinter* printer);
+    // The view as the paper chart shows it, dated now.
+    CPaperChartView PaperView() const;
+    // Sets the centre within the pans' declination limits, redraws and writes pane 1 as a pan
+    // does.
+    void CentreOn(double ra, double dec);
+    // Pane 0: the sky position under point p, empty off the sky.
+    void ShowPointer(CPoint p);
+    // A star's tool tip: name, constellation, magnitude.
+    QString StarTip(const CStar& star) const;
     // Makes every pen and brush of the chart, or with make false lets them go.
     void MakeTools(bool make);
     // A realistic run from recipe (its seed set): its tick brings and animates what came by then.
@@ -204,6 +250,17 @@ private:
     CPoint m_radiantPt;
     CRect m_clientRect; // refreshed from the client area before every drawing
 
+    // What the trainer needs of the chart.
+    CRunSettings RunSettings() const override;
+    std::optional<CSkyPosition> SkyAt(const CRunSettings& settings, CPoint pixel) const override;
+    QString NameNear(CPoint pixel) const override;
+    std::vector<CNamedPoint> NamedStars() const override;
+    void RefreshOverlay(const QRect& rect) override;
+    QWidget* ChartWidget() override { return this; }
+    QImage ChartImage() const override;
+    long long TickMs() const override;
+    std::int64_t NowUtc() const override;
+
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;
 
@@ -211,4 +268,14 @@ private:
     CRunRecipe m_lastRun;
     int m_examAnswerDue = 0;                       // 0 or 1
     std::unique_ptr<CRealisticRun> m_realisticRun; // while a realistic run goes on
+    std::unique_ptr<CTrainerSession> m_trainer;
+    // A pan by dragging: where the left button went down, and the view then.
+    struct CDrag {
+        bool active = false;
+        CPoint from;
+        CChartView start;
+    };
+    CDrag m_drag;
+    int m_wheelAngle = 0;  // eighths of a degree turned and not yet zoomed
+    CPoint m_contextPoint; // where the context menu was last opened
 };

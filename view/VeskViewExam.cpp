@@ -70,7 +70,8 @@ void CVeskView::mousePressEvent(QMouseEvent* event) {
                           static_cast<int>(event->position().y())));
         return;
     }
-    CView::mousePressEvent(event);
+    if (!m_trainer->ChartMousePress(event))
+        PanPress(event);
 }
 
 void CVeskView::AnswerExam(CPoint point) {

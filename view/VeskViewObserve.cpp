@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The observation commands of the chart view: each hands over to the run (observe/).
+// The observation commands of the chart view: each hands over to the run (observe/), and the
+// trainer follows the run.
 #include "observe/ObservationRun.h"
 #include "observe/ReportDlg.h"
 #include "platform/core/CTime.h"
+#include "platform/core/Seams.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Resource.h"
 #include "res/TrainingTexts.h"
 #include "res/ViewTexts.h"
 #include "train/RealisticRun.h"
+#include "train/StreakClip.h"
 #include "train/TrainingText.h"
 #include "view/VeskView.h"
+
+namespace {
+// What the trainer keeps of a meteor: its path, and the part of it the streak showed on the
+// chart, from its start to where its front was last seen.
+CRunMeteor RunMeteorOf(const CMeteor& m, CPoint front, const CRect& chart) {
+    CRunMeteor r;
+    r.m_shownUtc = m.m_time.GetTime();
+    r.m_start = m.m_start;
+    r.m_end = m.m_end;
+    r.m_speed = m.m_speed;
+    r.m_magnitude = m.m_magnitude;
+    r.m_hasTrain = m.m_hasTrain == 1;
+    r.m_drawnStart = m.m_start;
+    r.m_drawnEnd = LastPointInside(m.m_start, front, chart);
+    return r;
+}
+} // namespace
 
 void CVeskView::OnObserveStart() {
     if (m_training.m_realistic) {
@@ -18,10 +38,12 @@ void CVeskView::OnObserveStart() {
         return;
     }
     m_run.Start(*this);
+    m_trainer->RunStarted();
 }
 
 void CVeskView::OnObserveEnd() {
     m_run.End(*this);
+    m_trainer->RunEnded();
     if (m_realisticRun && m_lastRun.m_exam) {
         m_examAnswerDue = 1;
         AfxMessageBox(TrainingText(kExamMarkRadiant), MB_ICONINFORMATION);
@@ -37,14 +59,25 @@ void CVeskView::StartRealisticRun(const CRunRecipe& recipe) {
     m_lastRun = recipe;
     m_realisticRun = std::make_unique<CRealisticRun>(recipe);
     m_run.Start(*this);
+    m_trainer->RunStarted();
 }
 
 void CVeskView::OnTimer(unsigned /*id*/) {
     GetClientRect(&m_clientRect);
+    // A meteor of this tick is generated and its animation begins now.
+    const long long tickAt = platform::TickMs();
+    const std::size_t before = m_run.Meteors().size();
     if (m_realisticRun)
         m_realisticRun->Tick(m_run, *this, m_chartView, m_clientRect);
     else
         m_run.Tick(*this, m_clientRect, m_radiantPt);
+    if (m_run.Meteors().size() > before) {
+        // A realistic meteor flies its whole path on the chart; the classic streak stops where
+        // its front was last drawn.
+        const CMeteor& meteor = *m_run.Meteors().back();
+        const CPoint front = m_realisticRun ? meteor.m_end : m_run.Animation().StreakFront();
+        m_trainer->MeteorShown(RunMeteorOf(meteor, front, m_clientRect), tickAt);
+    }
     SetStatusPane(PANE_CLOCK, CTime::GetCurrentTime().Format(kClockFormat));
 }
 

@@ -13,6 +13,7 @@ namespace {
 std::uint32_t g_randState = 1;
 std::function<int()> g_randSource;
 std::function<std::time_t()> g_clock;
+std::function<long long()> g_tickClock;
 std::function<void(unsigned)> g_sleeper;
 
 } // namespace
@@ -38,6 +39,18 @@ std::time_t Now() {
 
 void SetClock(std::function<std::time_t()> clock) {
     g_clock = std::move(clock);
+}
+
+long long TickMs() {
+    if (g_tickClock)
+        return g_tickClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SetTickClock(std::function<long long()> clock) {
+    g_tickClock = std::move(clock);
 }
 
 void Sleep(unsigned ms) {

@@ -22,6 +22,11 @@ std::time_t Now();
 // Replaces the clock; an empty function restores the system clock.
 void SetClock(std::function<std::time_t()> clock);
 
+// A steady clock in milliseconds (its zero is arbitrary), for timing within a run.
+long long TickMs();
+// Replaces the steady clock; an empty function restores the real one.
+void SetTickClock(std::function<long long()> clock);
+
 // Pauses the calling thread for ms milliseconds.
 void Sleep(unsigned ms);
 // Replaces the pause; an empty function restores the real one.

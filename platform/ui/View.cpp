@@ -109,12 +109,13 @@ void CView::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         painter.drawImage(shown, m_surface, shown);
-        return;
+    } else {
+        // The device pixels behind the logical rectangle, one surface pixel per screen pixel.
+        const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
+                            shown.height() * ratio);
+        painter.drawImage(QRectF(shown), m_surface, source);
     }
-    // The device pixels behind the logical rectangle, one surface pixel per screen pixel.
-    const QRectF source(shown.x() * ratio, shown.y() * ratio, shown.width() * ratio,
-                        shown.height() * ratio);
-    painter.drawImage(QRectF(shown), m_surface, source);
+    PaintOverlay(painter);
 }
 
 void CView::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+class QPainter;
 class QTimer;
 
 class CView : public QWidget, public CCmdTarget {
@@ -45,6 +46,12 @@ public:
 protected:
     virtual void OnDraw(CDC* dc) = 0;
     virtual void OnTimer(unsigned /*id*/) {}
+
+    // Draws over the window's pixels as they reach the screen, leaving the surface itself as it
+    // is: marks that are not part of the picture.
+    virtual void PaintOverlay(QPainter& /*painter*/) {}
+    // Shows rect of the window again now, the surface as it is and the overlay over it.
+    void PresentOverlay(const QRect& rect) { Present(rect); }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Texts of the trainer: the live log, the score window, the history window and the
+// exported files (UTF-8), marked for translation in the CTrainer context.
+
+#include <QtGlobal>
+
+// The score window.
+inline constexpr char kScoreCaption[] = QT_TRANSLATE_NOOP("CTrainer", "評分");
+inline constexpr char kSummaryTab[] = QT_TRANSLATE_NOOP("CTrainer", "摘要");
+inline constexpr char kClassTab[] = QT_TRANSLATE_NOOP("CTrainer", "各星等");
+inline constexpr char kPairsTab[] = QT_TRANSLATE_NOOP("CTrainer", "配對");
+inline constexpr char kPictureTab[] = QT_TRANSLATE_NOOP("CTrainer", "路徑圖");
+inline constexpr char kExportPairsButton[] = QT_TRANSLATE_NOOP("CTrainer", "匯出配對表 (CSV)…");
+inline constexpr char kExportReportButton[] = QT_TRANSLATE_NOOP("CTrainer", "匯出報表 (CSV)…");
+inline constexpr char kExportPictureButton[] = QT_TRANSLATE_NOOP("CTrainer", "存路徑圖 (PNG)…");
+inline constexpr char kCloseButton[] = QT_TRANSLATE_NOOP("CTrainer", "關閉");
+inline constexpr char kToleranceLabel[] = QT_TRANSLATE_NOOP("CTrainer", "記下最多可比流星晚");
+inline constexpr char kCsvFilter[] = QT_TRANSLATE_NOOP("CTrainer", "CSV 檔 (*.csv)");
+inline constexpr char kPngFilter[] = QT_TRANSLATE_NOOP("CTrainer", "PNG 圖檔 (*.png)");
+inline constexpr char kExportFailed[] = QT_TRANSLATE_NOOP("CTrainer", "無法寫入 %1：%2");
+
+// Summary lines: a label and its value.
+inline constexpr char kShownLabel[] = QT_TRANSLATE_NOOP("CTrainer", "出現流星");
+inline constexpr char kSeenLabel[] = QT_TRANSLATE_NOOP("CTrainer", "看到");
+inline constexpr char kMissedLabel[] = QT_TRANSLATE_NOOP("CTrainer", "漏看");
+inline constexpr char kFalseLabel[] = QT_TRANSLATE_NOOP("CTrainer", "誤報");
+inline constexpr char kDelayLabel[] = QT_TRANSLATE_NOOP("CTrainer", "按鍵延遲 中位數 / 標準差");
+inline constexpr char kStartErrorLabel[] = QT_TRANSLATE_NOOP("CTrainer", "起點誤差 中位數");
+inline constexpr char kEndErrorLabel[] = QT_TRANSLATE_NOOP("CTrainer", "終點誤差 中位數");
+inline constexpr char kDirectionErrorLabel[] = QT_TRANSLATE_NOOP("CTrainer", "方向誤差 中位數");
+inline constexpr char kRadiantLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "反向延長過輻射點 5° 內（記錄 / 實際 / 一致）");
+inline constexpr char kMagnitudeLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "星等偏差 / 離散（估計減實際）");
+inline constexpr char kTrainLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "尾跡：出現 / 記到 / 漏記 / 誤記");
+inline constexpr char kNoValue[] = QT_TRANSLATE_NOOP("CTrainer", "—");
+
+// The table by magnitude class and its chart.
+inline constexpr char kClassColumn[] = QT_TRANSLATE_NOOP("CTrainer", "星等");
+inline constexpr char kClassShownColumn[] = QT_TRANSLATE_NOOP("CTrainer", "出現");
+inline constexpr char kClassSeenColumn[] = QT_TRANSLATE_NOOP("CTrainer", "看到");
+inline constexpr char kClassRateColumn[] = QT_TRANSLATE_NOOP("CTrainer", "看到率");
+inline constexpr char kClassChartTitle[] = QT_TRANSLATE_NOOP("CTrainer", "各星等的看到率 (%)");
+
+// The paired table.
+inline constexpr const char* kPairColumns[] = {
+    QT_TRANSLATE_NOOP("CTrainer", "流星"),      QT_TRANSLATE_NOOP("CTrainer", "出現時間"),
+    QT_TRANSLATE_NOOP("CTrainer", "記下時間"),  QT_TRANSLATE_NOOP("CTrainer", "延遲 (秒)"),
+    QT_TRANSLATE_NOOP("CTrainer", "實際 從"),   QT_TRANSLATE_NOOP("CTrainer", "實際 到"),
+    QT_TRANSLATE_NOOP("CTrainer", "記錄 從"),   QT_TRANSLATE_NOOP("CTrainer", "記錄 到"),
+    QT_TRANSLATE_NOOP("CTrainer", "星等"),      QT_TRANSLATE_NOOP("CTrainer", "估計"),
+    QT_TRANSLATE_NOOP("CTrainer", "尾跡"),      QT_TRANSLATE_NOOP("CTrainer", "記尾跡"),
+    QT_TRANSLATE_NOOP("CTrainer", "起點誤差°"), QT_TRANSLATE_NOOP("CTrainer", "終點誤差°"),
+    QT_TRANSLATE_NOOP("CTrainer", "方向誤差°"), QT_TRANSLATE_NOOP("CTrainer", "輻射點 記錄/實際"),
+};
+inline constexpr char kFalseAlarmMark[] = QT_TRANSLATE_NOOP("CTrainer", "誤報");
+inline constexpr char kMissMark[] = QT_TRANSLATE_NOOP("CTrainer", "漏看");
+inline constexpr char kYesMark[] = QT_TRANSLATE_NOOP("CTrainer", "是");
+inline constexpr char kNoMark[] = QT_TRANSLATE_NOOP("CTrainer", "否");
+inline constexpr char kTrainMark[] = QT_TRANSLATE_NOOP("CTrainer", "有");
+
+// The history window.
+inline constexpr char kHistoryCaption[] = QT_TRANSLATE_NOOP("CTrainer", "訓練紀錄");
+inline constexpr const char* kHistoryColumns[] = {
+    QT_TRANSLATE_NOOP("CTrainer", "日期"),
+    QT_TRANSLATE_NOOP("CTrainer", "每分鐘"),
+    QT_TRANSLATE_NOOP("CTrainer", "長度"),
+    QT_TRANSLATE_NOOP("CTrainer", "看到率"),
+    QT_TRANSLATE_NOOP("CTrainer", "路徑誤差 中位數"),
+    QT_TRANSLATE_NOOP("CTrainer", "星等偏差"),
+};
+inline constexpr char kHistoryOpen[] = QT_TRANSLATE_NOOP("CTrainer", "開啟評分");
+inline constexpr char kHistoryDelete[] = QT_TRANSLATE_NOOP("CTrainer", "刪除");
+inline constexpr char kHistoryDeleteAsk[] = QT_TRANSLATE_NOOP("CTrainer", "刪除 %1 的觀測紀錄？");
+inline constexpr char kHistorySkipped[] = QT_TRANSLATE_NOOP("CTrainer", "略過無法讀取的檔案：");
+inline constexpr char kProgressTitle[] = QT_TRANSLATE_NOOP("CTrainer", "進步情形");
+inline constexpr char kProgressSeen[] = QT_TRANSLATE_NOOP("CTrainer", "看到率 (%)");
+inline constexpr char kProgressPlotError[] = QT_TRANSLATE_NOOP("CTrainer", "路徑誤差 (°)");
+inline constexpr char kProgressRunAxis[] = QT_TRANSLATE_NOOP("CTrainer", "第幾次");
+inline constexpr char kHistorySaveFailed[] = QT_TRANSLATE_NOOP("CTrainer", "觀測紀錄無法存檔：%1");
+
+// The log editor, for what was noted on paper.
+inline constexpr char kLogEditCaption[] = QT_TRANSLATE_NOOP("CTrainer", "補登紀錄");
+inline constexpr const char* kLogEditColumns[] = {
+    QT_TRANSLATE_NOOP("CTrainer", "時間"), QT_TRANSLATE_NOOP("CTrainer", "從"),
+    QT_TRANSLATE_NOOP("CTrainer", "到"), QT_TRANSLATE_NOOP("CTrainer", "星等"),
+    QT_TRANSLATE_NOOP("CTrainer", "尾跡")};
+inline constexpr char kLogEditAdd[] = QT_TRANSLATE_NOOP("CTrainer", "新增");
+inline constexpr char kLogEditDelete[] = QT_TRANSLATE_NOOP("CTrainer", "刪除");
+inline constexpr char kLogEditPickStart[] = QT_TRANSLATE_NOOP("CTrainer", "在星圖上點起點");
+inline constexpr char kLogEditPickEnd[] = QT_TRANSLATE_NOOP("CTrainer", "在星圖上點終點");
+inline constexpr char kLogEditPicking[] = QT_TRANSLATE_NOOP("CTrainer", "請在星圖上點一下。");
+inline constexpr char kLogEditBadTime[] =
+    QT_TRANSLATE_NOOP("CTrainer", "第 %1 筆：時間要寫成 時:分:秒，例如 21:05:07");
+inline constexpr char kLogEditBadPlace[] =
+    QT_TRANSLATE_NOOP("CTrainer", "第 %1 筆：認不出「%2」，請寫星名或 x,y");
+inline constexpr char kLogEditHalfPlot[] =
+    QT_TRANSLATE_NOOP("CTrainer", "第 %1 筆：起點和終點要一起填，或都不填");
+inline constexpr char kLogEditBadMagnitude[] =
+    QT_TRANSLATE_NOOP("CTrainer", "第 %1 筆：星等要在 -1 到 6 之間");
+
+// The live log over the chart during a run.
+inline constexpr char kLivePanelTitle[] =
+    QT_TRANSLATE_NOOP("CTrainer", "紀錄：%1 筆（空白鍵記下，拖曳畫路徑，數字鍵星等，T 尾跡）");
+inline constexpr char kLiveMagnitude[] = QT_TRANSLATE_NOOP("CTrainer", "星等 %1");
+inline constexpr char kLiveTrain[] = QT_TRANSLATE_NOOP("CTrainer", "尾跡");
+inline constexpr char kLivePlotted[] = QT_TRANSLATE_NOOP("CTrainer", "已畫");
+
+// Why a run file was not read or written.
+inline constexpr char kRunFileBadField[] = QT_TRANSLATE_NOOP("CTrainer", "欄位 %1 缺少或超出範圍");
+inline constexpr char kRunFileNotJson[] =
+    QT_TRANSLATE_NOOP("CTrainer", "不是完整的 JSON（位置 %1：%2）");
+inline constexpr char kRunFileNotARun[] = QT_TRANSLATE_NOOP("CTrainer", "不是 vesk 的觀測紀錄");
+inline constexpr char kRunFileNewer[] =
+    QT_TRANSLATE_NOOP("CTrainer", "格式版本 %1 比本程式新（%2）");
+inline constexpr char kRunFileNotRegular[] = QT_TRANSLATE_NOOP("CTrainer", "不是一般檔案");
+inline constexpr char kRunFileTooLarge[] = QT_TRANSLATE_NOOP("CTrainer", "檔案過大（%1 位元組）");
+inline constexpr char kRunFolderFailed[] = QT_TRANSLATE_NOOP("CTrainer", "無法建立資料夾 %1");
+// A skipped file in the history: its name and why.
+inline constexpr char kHistoryProblemLine[] = QT_TRANSLATE_NOOP("CTrainer", "%1：%2");

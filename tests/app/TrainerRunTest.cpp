@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run logged as a trainee logs it: Space pressed at known moments (one of them while a meteor
+// was still being animated), a plot dragged on the chart, a magnitude typed; then the score
+// window read, and the run found in the history.
+#include "RunHarness.h"
+
+#include "res/Resource.h"
+#include "train/HistoryWindow.h"
+#include "train/LogEditor.h"
+#include "train/PairTable.h"
+#include "train/RunFile.h"
+#include "train/ScoreWindow.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+namespace {
+
+// Window-system timestamps run on a base of their own, this far ahead of the steady clock.
+constexpr unsigned long long kStampBase = 5000000;
+
+class TrainerRunTest : public RunHarness {
+protected:
+    void SetUp() override {
+        RunHarness::SetUp();
+        platform::SetTickClock([this] { return m_tick; });
+        // The animation's pauses take their time on the steady clock.
+        platform::SetSleeper([this](unsigned ms) { m_tick += ms; });
+    }
+    void TearDown() override {
+        RunHarness::TearDown();
+        platform::SetTickClock({});
+    }
+
+    // An input event stamped `pressedAt` on the steady clock, handled now.
+    void Key(int key, const QString& text, long long pressedAt) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        e.setTimestamp(kStampBase + pressedAt);
+        QApplication::sendEvent(m_view, &e);
+    }
+    void Mouse(QEvent::Type type, CPoint at, Qt::MouseButtons buttons) {
+        const QPointF p(at.x, at.y);
+        QMouseEvent e(type, p, m_view->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        e.setTimestamp(kStampBase + m_tick);
+        QApplication::sendEvent(m_view, &e);
+    }
+    void Drag(CPoint from, CPoint to) {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, {(from.x + to.x) / 2, (from.y + to.y) / 2}, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, to, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    QString Cell(QTableWidget* t, int row, int column) {
+        return t->item(row, column) ? t->item(row, column)->text() : QString("(none)");
+    }
+
+    long long m_tick = 100000;
+};
+
+TEST_F(TrainerRunTest, LiveLogIsScoredAndKept) {
+    CTrainerSession& trainer = m_view->Trainer();
+    m_view->OnObserveStart();
+    const long long start = m_tick;
+    const QImage chart = m_view->SurfaceImage().copy();
+
+    // A mouse move that is handled at once teaches the program the stamps' base.
+    m_tick += 500;
+    Mouse(QEvent::MouseMove, {5, 5}, Qt::NoButton);
+
+    m_tick = start + 1000;
+    Tick(true); // meteor 1 comes at 1 s and is animated
+    ASSERT_EQ(trainer.CurrentRun().Meteors().size(), 1u);
+    const CRunMeteor first = trainer.CurrentRun().Meteors()[0];
+    EXPECT_EQ(first.m_timeMs, 1000);
+    const long long animated = m_tick - (start + 1000);
+    ASSERT_GE(animated, 20) << "the animation takes its time";
+    // Space was pressed halfway through the animation; the key is handled only now, after it.
+    const long long pressed = 1000 + animated / 2;
+    Key(Qt::Key_Space, " ", start + pressed);
+    Key(Qt::Key_Minus, "-", m_tick);
+    Key(Qt::Key_1, "1", m_tick);
+    Key(Qt::Key_T, "t", m_tick);
+    const CPoint from{first.m_drawnStart.x + 2, first.m_drawnStart.y + 1};
+    const CPoint to{first.m_drawnEnd.x - 1, first.m_drawnEnd.y + 2};
+    Drag(from, to);
+    // The plot shows over the chart, never in it.
+    EXPECT_EQ(m_view->SurfaceImage(), chart);
+
+    m_tick = start + 20000;
+    Tick(true); // meteor 2: missed
+    m_tick = start + 40000;
+    Key(Qt::Key_Space, " ", m_tick); // nothing came: a false alarm
+    m_tick = start + 45000;
+    m_view->OnObserveEnd();
+
+    ASSERT_TRUE(trainer.LastRun());
+    const CRunRecord& run = *trainer.LastRun();
+    EXPECT_EQ(run.m_durationMs, 45000);
+    ASSERT_EQ(run.m_log.size(), 2u);
+    EXPECT_EQ(run.m_log[0].m_timeMs, pressed);
+    EXPECT_EQ(run.m_log[0].m_magnitude, -1);
+    EXPECT_TRUE(run.m_log[0].m_train);
+    EXPECT_TRUE(run.m_log[0].m_plotted);
+    EXPECT_EQ(run.m_log[0].m_plotStart, from);
+    EXPECT_EQ(run.m_log[0].m_plotEnd, to);
+    EXPECT_EQ(run.m_log[1].m_timeMs, 40000);
+    EXPECT_TRUE(QFileInfo::exists(trainer.LastRunPath()));
+
+    IdleTurn();
+    m_view->OnScore();
+    CScoreWindow* window = trainer.ScoreWindow();
+    ASSERT_NE(window, nullptr);
+    auto* summary = window->findChild<QTableWidget*>("summary");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(Cell(summary, 0, 1), "2");
+    EXPECT_EQ(Cell(summary, 1, 1), "1 (50%)");
+    EXPECT_EQ(Cell(summary, 2, 1), "1");
+    EXPECT_EQ(Cell(summary, 3, 1), "1");
+    EXPECT_EQ(Cell(summary, 4, 1),
+              QString::number((pressed - 1000) / 1000.0, 'f', 2) + " s / 0.00 s");
+    auto* pairs = window->findChild<QTableWidget*>("pairs");
+    ASSERT_NE(pairs, nullptr);
+    ASSERT_EQ(pairs->rowCount(), 3);
+    EXPECT_EQ(Cell(pairs, 0, 3), QString::number((pressed - 1000) / 1000.0, 'f', 1));
+    EXPECT_EQ(Cell(pairs, 0, 9), "-1");
+    EXPECT_EQ(Cell(pairs, 1, 2), "漏看");
+    EXPECT_EQ(Cell(pairs, 2, 0), "誤報");
+    // The plot lies within a few pixels of the streak: well under a degree on this chart.
+    const CPairScore& pair = window->Run().m_score->m_pairs[0];
+    ASSERT_TRUE(pair.m_startErrorDeg && pair.m_endErrorDeg);
+    EXPECT_LT(*pair.m_startErrorDeg, 1.0);
+    EXPECT_LT(*pair.m_endErrorDeg, 1.0);
+
+    m_view->OnTrainingHistory();
+    ASSERT_NE(trainer.HistoryWindow(), nullptr);
+    auto* runs = trainer.HistoryWindow()->findChild<QTableWidget*>("runs");
+    ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(runs->rowCount(), 1);
+    EXPECT_EQ(Cell(runs, 0, 3), "50%");
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+TEST_F(TrainerRunTest, EntriesFromPaperAreScoredAndSaved) {
+    CTrainerSession& trainer = m_view->Trainer();
+    m_view->OnObserveStart();
+    const long long start = m_tick;
+    m_tick = start + 2000;
+    Tick(true);
+    const CRunMeteor shown = trainer.CurrentRun().Meteors().at(0);
+    m_tick = start + 10000;
+    m_view->OnObserveEnd();
+    ASSERT_TRUE(trainer.LastRun());
+    EXPECT_EQ(trainer.LastRun()->m_score->m_seen, 0);
+
+    // On paper: seen in the same second as the meteor, drawn where it flew (clicked on the
+    // chart), magnitude 4.
+    IdleTurn();
+    m_view->OnLogEdit();
+    CLogEditor* editor = trainer.LogEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->AddEntry();
+    auto* table = editor->findChild<QTableWidget*>("log");
+    ASSERT_NE(table, nullptr);
+    table->item(0, CLogEditor::kTime)->setText(ClockText(trainer.LastRun()->m_startedUtc + 2));
+    table->item(0, CLogEditor::kMagnitude)->setText("4");
+    editor->PickOnChart(0, false);
+    Mouse(QEvent::MouseButtonPress, shown.m_drawnStart, Qt::LeftButton);
+    editor->PickOnChart(0, true);
+    Mouse(QEvent::MouseButtonPress, shown.m_drawnEnd, Qt::LeftButton);
+    editor->accept();
+
+    const CRunRecord& run = *trainer.LastRun();
+    ASSERT_EQ(run.m_log.size(), 1u);
+    EXPECT_EQ(run.m_log[0].m_source, CSighting::Source::Paper);
+    EXPECT_EQ(run.m_log[0].m_plotStart, shown.m_drawnStart);
+    EXPECT_EQ(run.m_score->m_seen, 1);
+    EXPECT_EQ(run.m_score->m_pairs[0].m_magnitudeError, 4 - shown.m_magnitude);
+    QString error;
+    const auto saved = LoadRunFile(trainer.LastRunPath(), &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved->m_score->m_seen, 1);
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
+TEST_F(TrainerRunTest, CommandsFollowTheRun) {
+    auto enabled = [this](unsigned id) {
+        IdleTurn();
+        for (QAction* a : m_frame->GetTrainerToolBar()->actions())
+            if (CommandOf(a) == id)
+                return a->isEnabled();
+        ADD_FAILURE() << "no button " << id;
+        return false;
+    };
+    EXPECT_FALSE(enabled(ID_LOG_SIGHTING));
+    EXPECT_FALSE(enabled(ID_SCORE));
+    EXPECT_TRUE(enabled(ID_TRAINING_HISTORY));
+    m_view->OnObserveStart();
+    EXPECT_TRUE(enabled(ID_LOG_SIGHTING));
+    EXPECT_FALSE(enabled(ID_SCORE));
+    EXPECT_FALSE(enabled(ID_LOG_EDIT));
+    EXPECT_FALSE(enabled(ID_TRAINING_HISTORY));
+    // The toolbar button notes a sighting too.
+    m_tick += 3000;
+    m_frame->OnCmdMsg(ID_LOG_SIGHTING, nullptr);
+    EXPECT_EQ(m_view->Trainer().CurrentRun().Log().Entries().size(), 1u);
+    m_view->OnObserveEnd();
+    EXPECT_FALSE(enabled(ID_LOG_SIGHTING));
+    EXPECT_TRUE(enabled(ID_SCORE));
+    EXPECT_TRUE(enabled(ID_LOG_EDIT));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live log: what typing and plotting after a sighting do, and the event clock.
+#include "train/SightingLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SightingLog, KeysAttachToTheLastSighting) {
+    CSightingLog log;
+    EXPECT_FALSE(log.Type('3')) << "nothing to attach to";
+    EXPECT_FALSE(log.Plot({1, 2}, {3, 4}));
+    log.Note(1000);
+    log.Note(2000);
+    EXPECT_TRUE(log.Type('3'));
+    EXPECT_TRUE(log.Type('T'));
+    EXPECT_TRUE(log.Plot({10, 20}, {30, 40}));
+    const CSighting& last = log.Entries().back();
+    EXPECT_EQ(last.m_magnitude, 3);
+    EXPECT_TRUE(last.m_train);
+    EXPECT_TRUE(last.m_plotted);
+    EXPECT_EQ(last.m_plotEnd, (CPoint{30, 40}));
+    const CSighting& first = log.Entries().front();
+    EXPECT_FALSE(first.m_magnitude.has_value());
+    EXPECT_FALSE(first.m_plotted);
+    EXPECT_EQ(first.m_timeMs, 1000);
+}
+
+TEST(SightingLog, MagnitudeEntry) {
+    const struct {
+        const char* keys;
+        std::optional<int> magnitude;
+    } cases[] = {
+        {"4", 4},  {"-1", -1},          {"0", 0},
+        {"6", 6},  {"7", std::nullopt}, {"-2", std::nullopt},
+        {"52", 2}, {"-", std::nullopt}, {"x", std::nullopt},
+        {"3-", 3}, {"-0", 0},
+    };
+    for (const auto& c : cases) {
+        CSightingLog log;
+        log.Note(0);
+        for (const char* k = c.keys; *k; ++k)
+            log.Type(*k);
+        EXPECT_EQ(log.Entries().back().m_magnitude, c.magnitude) << c.keys;
+    }
+    CSightingLog log;
+    log.Note(0);
+    log.Type('t');
+    log.Type('T');
+    EXPECT_FALSE(log.Entries().back().m_train) << "T again takes the mark back";
+}
+
+TEST(EventClock, AWaitingEventKeepsItsTime) {
+    CEventClock clock;
+    // Stamps on the window system's base, 50000 ms behind the run clock.
+    EXPECT_EQ(clock.Map(51000, 1000), 1000);
+    // A key pressed at 52000 handled only at run time 4000, after an animation.
+    EXPECT_EQ(clock.Map(52000, 4000), 2000);
+    // A program-made event without a stamp happens when it is handled.
+    EXPECT_EQ(clock.Map(0, 4500), 4500);
+    // A fresher event improves the offset.
+    EXPECT_EQ(clock.Map(60000, 9000), 9000);
+    clock.Reset();
+    EXPECT_EQ(clock.Map(60000, 12000), 12000);
+}
+
+} // namespace
+
+#include "train/TrainerRun.h"
+
+namespace {
+
+TEST(TrainerRun, TimesOnTheRunsClock) {
+    CTrainerRun run;
+    CRunSettings settings;
+    settings.m_view.m_scale = 446.0;
+    run.Note(0, 500); // before any run: ignored
+    run.Start(settings, 1798000000, 10000);
+    run.Observe(70500, 10500); // window-system stamps run 60000 ms ahead of the steady clock
+    run.MeteorShown(CRunMeteor{}, 12000);
+    // A key pressed 300 ms after the meteor came, handled only after its 1.5 s animation.
+    run.Note(72300, 13500);
+    run.Log().Type('4');
+    const CRunRecord record = run.Finish(20000);
+    EXPECT_FALSE(run.Active());
+    EXPECT_EQ(record.m_startedUtc, 1798000000);
+    EXPECT_EQ(record.m_durationMs, 10000);
+    ASSERT_EQ(record.m_meteors.size(), 1u);
+    EXPECT_EQ(record.m_meteors[0].m_timeMs, 2000);
+    ASSERT_EQ(record.m_log.size(), 1u);
+    EXPECT_EQ(record.m_log[0].m_timeMs, 2300);
+    EXPECT_EQ(record.m_log[0].m_magnitude, 4);
+    // Matching distances follow the scale: 10 degrees at 446 px per radian.
+    EXPECT_NEAR(MatchOptionsFor(settings).m_nearPx, 77.8, 0.1);
+}
+
+} // namespace
+
+#include "train/StreakClip.h"
+
+namespace {
+
+TEST(StreakClip, EndsAtTheChartsEdge) {
+    const CRect chart(0, 0, 800, 600);
+    const struct {
+        CPoint from, to, want;
+    } cases[] = {
+        {{100, 100}, {200, 150}, {200, 150}}, // wholly inside
+        {{780, 300}, {810, 300}, {799, 300}}, // out through the right edge
+        {{100, 100}, {-24, 16}, {0, 33}},     // out through the left edge
+        {{400, 20}, {400, -10}, {400, 0}},    // out through the top
+        {{10, 590}, {40, 620}, {19, 599}},    // out through the bottom
+        {{900, 300}, {950, 300}, {900, 300}}, // begins outside: nothing to clip to
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LastPointInside(c.from, c.to, chart), c.want)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+}
+
+} // namespace

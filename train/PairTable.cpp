@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/PairTable.h"
+
+#include "train/TrainerText.h"
+
+#include "res/ReportStrings.h"
+#include "res/TrainTexts.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString Mark(bool yes) {
+    return yes ? Tr(kTrainMark) : QString();
+}
+
+QString YesNo(const std::optional<bool>& b) {
+    return b ? Tr(*b ? kYesMark : kNoMark) : Tr(kNoValue);
+}
+
+QString CsvField(const QString& s) {
+    if (!s.contains(',') && !s.contains('"') && !s.contains('\n') && !s.contains('\r'))
+        return s;
+    QString quoted = s;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+} // namespace
+
+QString FormatNumber(const std::optional<double>& v, int decimals) {
+    return v ? QString::number(*v, 'f', decimals) : Tr(kNoValue);
+}
+
+QString ClockText(std::int64_t utcSeconds) {
+    return QDateTime::fromSecsSinceEpoch(utcSeconds).toString("HH:mm:ss");
+}
+
+CTextTable PairTable(const CRunRecord& run, const CStarNamer& namer) {
+    CTextTable t;
+    for (const char* h : kPairColumns)
+        t.m_headings << Tr(h);
+    for (const CPairScore& p : run.m_score ? run.m_score->m_pairs : std::vector<CPairScore>{}) {
+        QStringList row;
+        const CRunMeteor* m = p.m_meteor >= 0 ? &run.m_meteors[p.m_meteor] : nullptr;
+        const CSighting* s = p.m_sighting >= 0 ? &run.m_log[p.m_sighting] : nullptr;
+        row << (m ? QString::number(p.m_meteor + 1) : Tr(kFalseAlarmMark));
+        row << (m ? ClockText(m->m_shownUtc) : QString());
+        row << (s ? ClockText(run.m_startedUtc + s->m_timeMs / 1000) : Tr(kMissMark));
+        row << FormatNumber(p.m_delaySec, 1);
+        row << (m ? namer(m->m_drawnStart) : QString());
+        row << (m ? namer(m->m_drawnEnd) : QString());
+        row << (s && s->m_plotted ? namer(s->m_plotStart) : QString());
+        row << (s && s->m_plotted ? namer(s->m_plotEnd) : QString());
+        row << (m ? QString::number(m->m_magnitude) : QString());
+        row << (s && s->m_magnitude ? QString::number(*s->m_magnitude) : QString());
+        row << (m ? Mark(m->m_hasTrain) : QString());
+        row << (s ? Mark(s->m_train) : QString());
+        row << FormatNumber(p.m_startErrorDeg, 1);
+        row << FormatNumber(p.m_endErrorDeg, 1);
+        row << FormatNumber(p.m_directionErrorDeg, 0);
+        row << (p.m_plotFromRadiant
+                    ? YesNo(p.m_plotFromRadiant) + " / " + YesNo(p.m_trueFromRadiant)
+                    : Tr(kNoValue));
+        t.m_rows.push_back(row);
+    }
+    return t;
+}
+
+CTextTable ClassTable(const CScore& score) {
+    CTextTable t;
+    t.m_headings << Tr(kClassColumn) << Tr(kClassShownColumn) << Tr(kClassSeenColumn)
+                 << Tr(kClassRateColumn);
+    for (int k = 0; k < 6; ++k) {
+        const CClassScore& c = score.m_byClass[k];
+        const std::optional<double> rate =
+            c.m_shown ? std::optional<double>(100.0 * c.m_seen / c.m_shown) : std::nullopt;
+        t.m_rows.push_back({QString::number(k + 1), QString::number(c.m_shown),
+                            QString::number(c.m_seen),
+                            rate ? FormatNumber(rate, 0) + "%" : Tr(kNoValue)});
+    }
+    return t;
+}
+
+CTextTable ReportTable(const CRunRecord& run, const CStarNamer& namer) {
+    CTextTable t;
+    for (const CReportColumn& c : kReportColumns)
+        t.m_headings << QCoreApplication::translate("Report", c.heading);
+    for (auto it = run.m_meteors.rbegin(); it != run.m_meteors.rend(); ++it)
+        t.m_rows.push_back(
+            {ClockText(it->m_shownUtc), namer(it->m_start), namer(it->m_end),
+             QString::number(it->m_magnitude),
+             it->m_hasTrain ? QCoreApplication::translate("Report", kReportTrainText) : QString()});
+    return t;
+}
+
+QByteArray ToCsv(const CTextTable& table) {
+    QByteArray out("\xEF\xBB\xBF");
+    auto line = [&out](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& f : fields)
+            quoted << CsvField(f);
+        out += quoted.join(',').toUtf8() + "\r\n";
+    };
+    line(table.m_headings);
+    for (const QStringList& row : table.m_rows)
+        line(row);
+    return out;
+}

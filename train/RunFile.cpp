@@ -1,0 +1,377 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/RunFile.h"
+
+#include "train/TrainerText.h"
+
+#include "res/TrainTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+constexpr char kFormatName[] = "vesk-run";
+// Bounds that no real run comes near; beyond them a file is taken as damaged or hostile.
+constexpr int kMaxEntries = 200000;
+constexpr double kMaxCoordinate = 1e7;
+constexpr double kMaxSeconds = 1e12;
+
+QJsonValue Optional(const std::optional<double>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
+
+QJsonArray Point(CPoint p) {
+    return {p.x, p.y};
+}
+
+QJsonObject SettingsToJson(const CRunSettings& s) {
+    return {{"centerRA", s.m_view.m_centerRA},   {"centerDec", s.m_view.m_centerDec},
+            {"scale", s.m_view.m_scale},         {"limitMag", s.m_view.m_limitMag},
+            {"radiantRA", s.m_view.m_radiantRA}, {"radiantDec", s.m_view.m_radiantDec},
+            {"frequency", s.m_frequency},        {"clientWidth", s.m_clientWidth},
+            {"clientHeight", s.m_clientHeight},  {"toleranceSec", s.m_toleranceSec},
+            {"gnomonic", s.m_view.m_projection == CProjectionKind::Gnomonic}};
+}
+
+QJsonObject MeteorToJson(const CRunMeteor& m) {
+    return {{"timeMs", double(m.m_timeMs)},
+            {"shownUtc", double(m.m_shownUtc)},
+            {"start", Point(m.m_start)},
+            {"end", Point(m.m_end)},
+            {"speed", m.m_speed},
+            {"magnitude", m.m_magnitude},
+            {"train", m.m_hasTrain},
+            {"drawnStart", Point(m.m_drawnStart)},
+            {"drawnEnd", Point(m.m_drawnEnd)}};
+}
+
+QJsonObject SightingToJson(const CSighting& s) {
+    QJsonObject o{{"timeMs", double(s.m_timeMs)},
+                  {"source", s.m_source == CSighting::Source::Paper ? "paper" : "live"},
+                  {"train", s.m_train},
+                  {"magnitude", s.m_magnitude ? QJsonValue(*s.m_magnitude) : QJsonValue()}};
+    if (s.m_plotted) {
+        o["plotStart"] = Point(s.m_plotStart);
+        o["plotEnd"] = Point(s.m_plotEnd);
+    }
+    return o;
+}
+
+QJsonObject PairToJson(const CPairScore& p) {
+    auto flag = [](const std::optional<bool>& b) { return b ? QJsonValue(*b) : QJsonValue(); };
+    return {
+        {"meteor", p.m_meteor},
+        {"sighting", p.m_sighting},
+        {"delaySec", Optional(p.m_delaySec)},
+        {"startErrorDeg", Optional(p.m_startErrorDeg)},
+        {"endErrorDeg", Optional(p.m_endErrorDeg)},
+        {"directionErrorDeg", Optional(p.m_directionErrorDeg)},
+        {"plotFromRadiant", flag(p.m_plotFromRadiant)},
+        {"trueFromRadiant", flag(p.m_trueFromRadiant)},
+        {"magnitudeError", p.m_magnitudeError ? QJsonValue(*p.m_magnitudeError) : QJsonValue()}};
+}
+
+QJsonObject ScoreToJson(const CScore& s) {
+    QJsonArray classes;
+    for (const CClassScore& c : s.m_byClass)
+        classes.append(QJsonObject{{"shown", c.m_shown}, {"seen", c.m_seen}});
+    QJsonArray pairs;
+    for (const CPairScore& p : s.m_pairs)
+        pairs.append(PairToJson(p));
+    return {{"shown", s.m_shown},
+            {"seen", s.m_seen},
+            {"missed", s.m_missed},
+            {"falseAlarms", s.m_falseAlarms},
+            {"byClass", classes},
+            {"delayMedianSec", Optional(s.m_delayMedianSec)},
+            {"delaySpreadSec", Optional(s.m_delaySpreadSec)},
+            {"plotted", s.m_plotted},
+            {"startErrorDeg", Optional(s.m_startErrorDeg)},
+            {"endErrorDeg", Optional(s.m_endErrorDeg)},
+            {"plotErrorDeg", Optional(s.m_plotErrorDeg)},
+            {"directionErrorDeg", Optional(s.m_directionErrorDeg)},
+            {"plotFromRadiant", s.m_plotFromRadiant},
+            {"trueFromRadiant", s.m_trueFromRadiant},
+            {"radiantAgree", s.m_radiantAgree},
+            {"magnitudeCount", s.m_magnitudeCount},
+            {"magnitudeBias", Optional(s.m_magnitudeBias)},
+            {"magnitudeScatter", Optional(s.m_magnitudeScatter)},
+            {"trainsShown", s.m_trainsShown},
+            {"trainsSeen", s.m_trainsSeen},
+            {"trainsMissed", s.m_trainsMissed},
+            {"trainsFalse", s.m_trainsFalse},
+            {"pairs", pairs}};
+}
+
+// Reads fields of a JSON object, checking type and range; the first failure is kept, and
+// every later read returns a harmless value.
+class CFieldReader {
+public:
+    bool Ok() const { return m_error.isEmpty(); }
+    const QString& Error() const { return m_error; }
+
+    double Number(const QJsonObject& o, const char* key, double lo, double hi) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < lo || v.toDouble() > hi)
+            return Fail(key), lo;
+        return v.toDouble();
+    }
+    int Int(const QJsonObject& o, const char* key, int lo, int hi) {
+        const double d = Number(o, key, lo, hi);
+        if (d != std::floor(d))
+            return Fail(key), lo;
+        return int(d);
+    }
+    std::optional<double> OptionalNumber(const QJsonObject& o, const char* key, double lo,
+                                         double hi) {
+        if (o.value(QLatin1String(key)).isNull())
+            return std::nullopt;
+        return Number(o, key, lo, hi);
+    }
+    std::optional<int> OptionalInt(const QJsonObject& o, const char* key, int lo, int hi) {
+        if (o.value(QLatin1String(key)).isNull())
+            return std::nullopt;
+        return Int(o, key, lo, hi);
+    }
+    bool Bool(const QJsonObject& o, const char* key) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isBool())
+            return Fail(key), false;
+        return v.toBool();
+    }
+    std::optional<bool> OptionalBool(const QJsonObject& o, const char* key) {
+        if (o.value(QLatin1String(key)).isNull())
+            return std::nullopt;
+        return Bool(o, key);
+    }
+    CPoint Point(const QJsonObject& o, const char* key) {
+        const QJsonArray a = o.value(QLatin1String(key)).toArray();
+        if (a.size() != 2)
+            return Fail(key), CPoint();
+        const QJsonObject xy{{"x", a[0]}, {"y", a[1]}};
+        return CPoint(Int(xy, "x", -kMaxCoordinate, kMaxCoordinate),
+                      Int(xy, "y", -kMaxCoordinate, kMaxCoordinate));
+    }
+    QJsonObject Object(const QJsonObject& o, const char* key) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isObject())
+            return Fail(key), QJsonObject();
+        return v.toObject();
+    }
+    QJsonArray Array(const QJsonObject& o, const char* key, int maxSize) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isArray() || v.toArray().size() > maxSize)
+            return Fail(key), QJsonArray();
+        return v.toArray();
+    }
+    void Fail(const char* key) {
+        if (m_error.isEmpty())
+            m_error = Tr(kRunFileBadField).arg(QLatin1String(key));
+    }
+
+private:
+    QString m_error;
+};
+
+CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
+    CRunSettings s;
+    s.m_view.m_centerRA = r.Number(o, "centerRA", -100.0, 100.0);
+    s.m_view.m_centerDec = r.Number(o, "centerDec", -2.0, 2.0);
+    s.m_view.m_scale = r.Number(o, "scale", 1e-6, 1e9);
+    s.m_view.m_limitMag = r.Number(o, "limitMag", -30.0, 30.0);
+    s.m_view.m_radiantRA = r.Number(o, "radiantRA", -100.0, 100.0);
+    s.m_view.m_radiantDec = r.Number(o, "radiantDec", -2.0, 2.0);
+    s.m_frequency = r.Int(o, "frequency", 0, 100000);
+    s.m_clientWidth = r.Int(o, "clientWidth", 0, 100000);
+    s.m_clientHeight = r.Int(o, "clientHeight", 0, 100000);
+    s.m_toleranceSec = r.Number(o, "toleranceSec", 0.0, 3600.0);
+    // Runs saved before the chart could be gnomonic were all plotted on the equidistant one.
+    if (r.OptionalBool(o, "gnomonic").value_or(false))
+        s.m_view.m_projection = CProjectionKind::Gnomonic;
+    return s;
+}
+
+CRunMeteor MeteorFromJson(CFieldReader& r, const QJsonObject& o) {
+    CRunMeteor m;
+    m.m_timeMs = std::int64_t(r.Number(o, "timeMs", -kMaxSeconds, kMaxSeconds));
+    m.m_shownUtc = std::int64_t(r.Number(o, "shownUtc", 0.0, kMaxSeconds));
+    m.m_start = r.Point(o, "start");
+    m.m_end = r.Point(o, "end");
+    m.m_speed = r.Int(o, "speed", 0, 1000);
+    m.m_magnitude = r.Int(o, "magnitude", 1, 6);
+    m.m_hasTrain = r.Bool(o, "train");
+    m.m_drawnStart = r.Point(o, "drawnStart");
+    m.m_drawnEnd = r.Point(o, "drawnEnd");
+    return m;
+}
+
+CSighting SightingFromJson(CFieldReader& r, const QJsonObject& o) {
+    CSighting s;
+    s.m_timeMs = std::int64_t(r.Number(o, "timeMs", -kMaxSeconds, kMaxSeconds));
+    const QString source = o.value("source").toString();
+    if (source == "paper")
+        s.m_source = CSighting::Source::Paper;
+    else if (source != "live")
+        r.Fail("source");
+    s.m_train = r.Bool(o, "train");
+    s.m_magnitude = r.OptionalInt(o, "magnitude", kMinEstimate, kMaxEstimate);
+    s.m_plotted = o.contains("plotStart");
+    if (s.m_plotted) {
+        s.m_plotStart = r.Point(o, "plotStart");
+        s.m_plotEnd = r.Point(o, "plotEnd");
+    }
+    return s;
+}
+
+CPairScore PairFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int sightings) {
+    CPairScore p;
+    p.m_meteor = r.Int(o, "meteor", -1, meteors - 1);
+    p.m_sighting = r.Int(o, "sighting", -1, sightings - 1);
+    p.m_delaySec = r.OptionalNumber(o, "delaySec", -kMaxSeconds, kMaxSeconds);
+    p.m_startErrorDeg = r.OptionalNumber(o, "startErrorDeg", 0.0, 180.0);
+    p.m_endErrorDeg = r.OptionalNumber(o, "endErrorDeg", 0.0, 180.0);
+    p.m_directionErrorDeg = r.OptionalNumber(o, "directionErrorDeg", 0.0, 180.0);
+    p.m_plotFromRadiant = r.OptionalBool(o, "plotFromRadiant");
+    p.m_trueFromRadiant = r.OptionalBool(o, "trueFromRadiant");
+    p.m_magnitudeError = r.OptionalInt(o, "magnitudeError", -7, 7);
+    return p;
+}
+
+CScore ScoreFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int sightings) {
+    CScore s;
+    s.m_shown = r.Int(o, "shown", 0, meteors);
+    s.m_seen = r.Int(o, "seen", 0, meteors);
+    s.m_missed = r.Int(o, "missed", 0, meteors);
+    s.m_falseAlarms = r.Int(o, "falseAlarms", 0, sightings);
+    const QJsonArray classes = r.Array(o, "byClass", 6);
+    if (r.Ok() && classes.size() != 6)
+        r.Fail("byClass");
+    for (int k = 0; k < classes.size() && r.Ok(); ++k) {
+        const QJsonObject c = classes[k].toObject();
+        s.m_byClass[k].m_shown = r.Int(c, "shown", 0, meteors);
+        s.m_byClass[k].m_seen = r.Int(c, "seen", 0, meteors);
+    }
+    s.m_delayMedianSec = r.OptionalNumber(o, "delayMedianSec", -kMaxSeconds, kMaxSeconds);
+    s.m_delaySpreadSec = r.OptionalNumber(o, "delaySpreadSec", 0.0, kMaxSeconds);
+    s.m_plotted = r.Int(o, "plotted", 0, meteors);
+    s.m_startErrorDeg = r.OptionalNumber(o, "startErrorDeg", 0.0, 180.0);
+    s.m_endErrorDeg = r.OptionalNumber(o, "endErrorDeg", 0.0, 180.0);
+    s.m_plotErrorDeg = r.OptionalNumber(o, "plotErrorDeg", 0.0, 180.0);
+    s.m_directionErrorDeg = r.OptionalNumber(o, "directionErrorDeg", 0.0, 180.0);
+    s.m_plotFromRadiant = r.Int(o, "plotFromRadiant", 0, meteors);
+    s.m_trueFromRadiant = r.Int(o, "trueFromRadiant", 0, meteors);
+    s.m_radiantAgree = r.Int(o, "radiantAgree", 0, meteors);
+    s.m_magnitudeCount = r.Int(o, "magnitudeCount", 0, meteors);
+    s.m_magnitudeBias = r.OptionalNumber(o, "magnitudeBias", -7.0, 7.0);
+    s.m_magnitudeScatter = r.OptionalNumber(o, "magnitudeScatter", 0.0, 14.0);
+    s.m_trainsShown = r.Int(o, "trainsShown", 0, meteors);
+    s.m_trainsSeen = r.Int(o, "trainsSeen", 0, meteors);
+    s.m_trainsMissed = r.Int(o, "trainsMissed", 0, meteors);
+    s.m_trainsFalse = r.Int(o, "trainsFalse", 0, meteors);
+    const QJsonArray pairs = r.Array(o, "pairs", meteors + sightings);
+    for (int k = 0; k < pairs.size() && r.Ok(); ++k)
+        s.m_pairs.push_back(PairFromJson(r, pairs[k].toObject(), meteors, sightings));
+    return s;
+}
+
+} // namespace
+
+QByteArray RunToJson(const CRunRecord& run) {
+    QJsonArray meteors;
+    for (const CRunMeteor& m : run.m_meteors)
+        meteors.append(MeteorToJson(m));
+    QJsonArray log;
+    for (const CSighting& s : run.m_log)
+        log.append(SightingToJson(s));
+    QJsonObject root{{"format", kFormatName},
+                     {"version", kRunFormatVersion},
+                     {"startedUtc", double(run.m_startedUtc)},
+                     {"durationMs", double(run.m_durationMs)},
+                     {"settings", SettingsToJson(run.m_settings)},
+                     {"meteors", meteors},
+                     {"log", log}};
+    if (run.m_score)
+        root["score"] = ScoreToJson(*run.m_score);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<CRunRecord> RunFromJson(const QByteArray& json, QString* error) {
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        *error = Tr(kRunFileNotJson).arg(parse.offset).arg(parse.errorString());
+        return std::nullopt;
+    }
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value("format").toString() != kFormatName) {
+        *error = Tr(kRunFileNotARun);
+        return std::nullopt;
+    }
+    CFieldReader r;
+    const int version = r.Int(root, "version", 1, 1000000);
+    if (r.Ok() && version > kRunFormatVersion) {
+        *error = Tr(kRunFileNewer).arg(version).arg(kRunFormatVersion);
+        return std::nullopt;
+    }
+    CRunRecord run;
+    run.m_startedUtc = std::int64_t(r.Number(root, "startedUtc", 0.0, kMaxSeconds));
+    run.m_durationMs = std::int64_t(r.Number(root, "durationMs", 0.0, kMaxSeconds));
+    run.m_settings = SettingsFromJson(r, r.Object(root, "settings"));
+    const QJsonArray meteors = r.Array(root, "meteors", kMaxEntries);
+    for (int k = 0; k < meteors.size() && r.Ok(); ++k)
+        run.m_meteors.push_back(MeteorFromJson(r, meteors[k].toObject()));
+    const QJsonArray log = r.Array(root, "log", kMaxEntries);
+    for (int k = 0; k < log.size() && r.Ok(); ++k)
+        run.m_log.push_back(SightingFromJson(r, log[k].toObject()));
+    if (r.Ok() && root.contains("score"))
+        run.m_score = ScoreFromJson(r, r.Object(root, "score"), int(run.m_meteors.size()),
+                                    int(run.m_log.size()));
+    if (!r.Ok()) {
+        *error = r.Error();
+        return std::nullopt;
+    }
+    return run;
+}
+
+bool SaveRunFile(const QString& path, const CRunRecord& run, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray json = RunToJson(run);
+    if (file.write(json) != json.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<CRunRecord> LoadRunFile(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile()) {
+        *error = Tr(kRunFileNotRegular);
+        return std::nullopt;
+    }
+    if (info.size() > kMaxRunFileBytes) {
+        *error = Tr(kRunFileTooLarge).arg(info.size());
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    // Read at most one byte past the limit, in case the file grew since it was looked at.
+    const QByteArray json = file.read(kMaxRunFileBytes + 1);
+    if (json.size() > kMaxRunFileBytes) {
+        *error = Tr(kRunFileTooLarge).arg(json.size());
+        return std::nullopt;
+    }
+    return RunFromJson(json, error);
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/RunHistory.h"
+
+#include "train/TrainerText.h"
+
+#include "res/TrainTexts.h"
+
+#include "train/RunFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+constexpr char kPattern[] = "run-*.json";
+constexpr char kSettingsFile[] = "trainer.ini";
+constexpr char kToleranceKey[] = "toleranceSeconds";
+constexpr double kDefaultTolerance = 5.0;
+constexpr double kMaxTolerance = 60.0;
+
+} // namespace
+
+QString CRunHistory::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/runs";
+}
+
+CRunHistory::CRunHistory(QString folder) : m_folder(std::move(folder)) {}
+
+void CRunHistory::Load() {
+    m_runs.clear();
+    m_problems.clear();
+    const QDir dir(m_folder);
+    const QStringList names =
+        dir.entryList({kPattern}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        QString error;
+        std::optional<CRunRecord> run = LoadRunFile(dir.filePath(name), &error);
+        if (run)
+            m_runs.push_back({dir.filePath(name), std::move(*run)});
+        else
+            m_problems.push_back({name, error});
+    }
+    std::stable_sort(m_runs.begin(), m_runs.end(), [](const Entry& a, const Entry& b) {
+        return a.m_run.m_startedUtc < b.m_run.m_startedUtc;
+    });
+}
+
+QString CRunHistory::Add(const CRunRecord& run, QString* error) {
+    if (!QDir().mkpath(m_folder)) {
+        *error = Tr(kRunFolderFailed).arg(m_folder);
+        return {};
+    }
+    const QString stamp =
+        QDateTime::fromSecsSinceEpoch(run.m_startedUtc, Qt::UTC).toString("yyyyMMdd-HHmmss");
+    // The name is taken by creating the file, which fails when any file of that name exists
+    // (another run, a bad file, a link): nothing already there is ever written over.
+    const QDir dir(m_folder);
+    QString path;
+    for (int n = 1;; ++n) {
+        path = dir.filePath(n == 1 ? QString("run-%1.json").arg(stamp)
+                                   : QString("run-%1-%2.json").arg(stamp).arg(n));
+        QFile reserve(path);
+        if (reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (n >= 1000) {
+            *error = reserve.errorString();
+            return {};
+        }
+    }
+    if (!SaveRunFile(path, run, error)) {
+        QFile::remove(path);
+        return {};
+    }
+    m_runs.push_back({path, run});
+    return path;
+}
+
+bool CRunHistory::Update(const QString& path, const CRunRecord& run, QString* error) {
+    if (!SaveRunFile(path, run, error))
+        return false;
+    for (Entry& e : m_runs)
+        if (e.m_path == path)
+            e.m_run = run;
+    return true;
+}
+
+bool CRunHistory::Remove(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.remove()) {
+        *error = file.errorString();
+        return false;
+    }
+    m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
+                                [&](const Entry& e) { return e.m_path == path; }),
+                 m_runs.end());
+    return true;
+}
+
+double CRunHistory::ToleranceSec() const {
+    const QSettings settings(QDir(m_folder).filePath(kSettingsFile), QSettings::IniFormat);
+    bool ok = false;
+    const double seconds = settings.value(kToleranceKey, kDefaultTolerance).toDouble(&ok);
+    return ok && seconds > 0.0 && seconds <= kMaxTolerance ? seconds : kDefaultTolerance;
+}
+
+void CRunHistory::SetToleranceSec(double seconds) {
+    QDir().mkpath(m_folder);
+    QSettings settings(QDir(m_folder).filePath(kSettingsFile), QSettings::IniFormat);
+    settings.setValue(kToleranceKey, seconds);
+}

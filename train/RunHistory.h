@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The trainee's scored runs, one file each in a folder of the user's data (runs/ under the
+// application's data location). Loading reads every run file; a file that cannot be read is
+// named with the reason and skipped, the others still load, and the bad file is left as it is:
+// new runs always go to new file names.
+
+#include "train/RunRecord.h"
+
+#include <QString>
+#include <vector>
+
+class CRunHistory {
+public:
+    struct Entry {
+        QString m_path;
+        CRunRecord m_run;
+    };
+    struct Problem {
+        QString m_fileName;
+        QString m_reason;
+    };
+
+    // The folder of the user's own run files.
+    static QString DefaultFolder();
+
+    explicit CRunHistory(QString folder = DefaultFolder());
+
+    const QString& Folder() const { return m_folder; }
+    // Reads the folder again: runs oldest first, and the files that were skipped.
+    void Load();
+    const std::vector<Entry>& Runs() const { return m_runs; }
+    const std::vector<Problem>& Problems() const { return m_problems; }
+
+    // Saves a new run under a file name no other file has, and returns its path (empty with
+    // *error on failure). The run joins Runs().
+    QString Add(const CRunRecord& run, QString* error);
+    // Writes a run again to the file it was read from or added as (after a correction).
+    bool Update(const QString& path, const CRunRecord& run, QString* error);
+    // Deletes a run's file.
+    bool Remove(const QString& path, QString* error);
+
+    // How long after a meteor a sighting may still count for it, as the trainee last set it
+    // (5 s until then); kept beside the runs.
+    double ToleranceSec() const;
+    void SetToleranceSec(double seconds);
+
+private:
+    QString m_folder;
+    std::vector<Entry> m_runs;
+    std::vector<Problem> m_problems;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One observation run as the trainer keeps it: the settings it ran with, every meteor that was
+// shown, the trainee's log and, once scored, the score. Times are milliseconds on the run's own
+// clock, counted from the moment the run started; screen points are client pixels of the chart
+// as it stood during the run.
+
+#include "platform/core/Geometry.h"
+#include "sky/ChartView.h"
+#include "train/Score.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The chart and the shower a run was watched with.
+struct CRunSettings {
+    CChartView m_view = kDefaultChartView; // centre, scale, limiting magnitude, radiant
+    int m_frequency = 0;                   // meteors per minute as set
+    int m_clientWidth = 0;                 // the chart's client area during the run
+    int m_clientHeight = 0;
+    double m_toleranceSec = 5.0; // how long after a meteor a sighting may still count for it
+};
+
+// One meteor of the run: its path as generated and the part of it the trainee could see, the
+// first and last positions of the moving streak.
+struct CRunMeteor {
+    std::int64_t m_timeMs = 0;   // when its animation began
+    std::int64_t m_shownUtc = 0; // the same moment in whole seconds since the epoch, as the
+                                 // report of the run shows it
+    CPoint m_start;              // the path as generated
+    CPoint m_end;
+    int m_speed = 0;
+    int m_magnitude = 0; // class 1..6
+    bool m_hasTrain = false;
+    CPoint m_drawnStart; // where the streak first appeared
+    CPoint m_drawnEnd;   // the front of the streak when it went out
+};
+
+// One entry of the trainee's log.
+struct CSighting {
+    enum class Source { Live, Paper };
+
+    std::int64_t m_timeMs = 0; // the moment the trainee noted, on the run's clock
+    Source m_source = Source::Live;
+    bool m_plotted = false; // the path was drawn on the chart
+    CPoint m_plotStart;     // meaningful only when plotted
+    CPoint m_plotEnd;
+    std::optional<int> m_magnitude; // the estimate, -1..6
+    bool m_train = false;
+};
+
+inline constexpr int kMinEstimate = -1;
+inline constexpr int kMaxEstimate = 6;
+
+struct CRunRecord {
+    std::int64_t m_startedUtc = 0; // seconds since the epoch when the run started
+    std::int64_t m_durationMs = 0;
+    CRunSettings m_settings;
+    std::vector<CRunMeteor> m_meteors; // in the order they were shown
+    std::vector<CSighting> m_log;      // in the order they were noted
+    std::optional<CScore> m_score;
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/TrainerRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A plotted end may lie this far from the streak on the sky and still count for it.
+constexpr double kNearDegrees = 10.0;
+// A plotting error of this many degrees weighs as much as a second of delay in the matching.
+constexpr double kDegreesPerSecond = 2.0;
+constexpr double kRadPerDeg = M_PI / 180.0;
+
+} // namespace
+
+void CTrainerRun::Start(const CRunSettings& settings, std::int64_t startedUtc, long long tickMs) {
+    m_active = true;
+    m_startTick = tickMs;
+    m_record = CRunRecord{};
+    m_record.m_settings = settings;
+    m_record.m_startedUtc = startedUtc;
+    m_log.Clear();
+    m_eventClock.Reset();
+}
+
+void CTrainerRun::MeteorShown(CRunMeteor meteor, long long tickMs) {
+    if (!m_active)
+        return;
+    meteor.m_timeMs = Elapsed(tickMs);
+    m_record.m_meteors.push_back(meteor);
+}
+
+void CTrainerRun::Note(unsigned long long stamp, long long tickMs) {
+    if (!m_active)
+        return;
+    // A key cannot come before the run began.
+    m_log.Note(std::max<std::int64_t>(0, m_eventClock.Map(stamp, Elapsed(tickMs))));
+}
+
+void CTrainerRun::Observe(unsigned long long stamp, long long tickMs) {
+    if (m_active)
+        m_eventClock.Map(stamp, Elapsed(tickMs));
+}
+
+CRunRecord CTrainerRun::Finish(long long tickMs) {
+    m_active = false;
+    m_record.m_durationMs = Elapsed(tickMs);
+    m_record.m_log = m_log.Entries();
+    return m_record;
+}
+
+CMatchOptions MatchOptionsFor(const CRunSettings& settings) {
+    CMatchOptions options;
+    options.m_toleranceSec = settings.m_toleranceSec;
+    options.m_nearPx = std::max(10.0, settings.m_view.m_scale * kNearDegrees * kRadPerDeg);
+    options.m_pixelsPerSecond =
+        std::max(1.0, settings.m_view.m_scale * kDegreesPerSecond * kRadPerDeg);
+    return options;
+}
+
+void ScoreRecord(CRunRecord& run, const CPixelToSky& toSky) {
+    const CMatch match = MatchSightings(run.m_meteors, run.m_log, MatchOptionsFor(run.m_settings));
+    run.m_score = ScoreRun(run, match, toSky);
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The trainer's side of an observation run while it goes on: the run's clock, the meteors as
+// they are shown, the trainee's live log, and at the end the run record, scored.
+
+#include "train/Matching.h"
+#include "train/RunRecord.h"
+#include "train/Scoring.h"
+#include "train/SightingLog.h"
+
+class CTrainerRun {
+public:
+    // Begins a run at tickMs of the steady clock and startedUtc of the wall clock.
+    void Start(const CRunSettings& settings, std::int64_t startedUtc, long long tickMs);
+    bool Active() const { return m_active; }
+    // Milliseconds on the run's clock at tickMs.
+    std::int64_t Elapsed(long long tickMs) const { return tickMs - m_startTick; }
+
+    // A meteor whose animation began at tickMs; its time is set from that.
+    void MeteorShown(CRunMeteor meteor, long long tickMs);
+    // Notes a sighting for an input event stamped `stamp` (window-system milliseconds, 0 for
+    // none) and handled at tickMs.
+    void Note(unsigned long long stamp, long long tickMs);
+    // Lets the event clock learn from any input event during the run.
+    void Observe(unsigned long long stamp, long long tickMs);
+    // The meteors shown so far.
+    const std::vector<CRunMeteor>& Meteors() const { return m_record.m_meteors; }
+    CSightingLog& Log() { return m_log; }
+    const CSightingLog& Log() const { return m_log; }
+
+    // Ends the run at tickMs and gives its record with the log, not yet scored.
+    CRunRecord Finish(long long tickMs);
+
+private:
+    bool m_active = false;
+    long long m_startTick = 0;
+    CRunRecord m_record;
+    CSightingLog m_log;
+    CEventClock m_eventClock;
+};
+
+// The matching for a run: its tolerance, and distances on the chart scaled from degrees on the
+// sky at the run's scale.
+CMatchOptions MatchOptionsFor(const CRunSettings& settings);
+// Matches the run's log and stores its score.
+void ScoreRecord(CRunRecord& run, const CPixelToSky& toSky);

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart view's side of the trainer: its commands, the mouse on the chart, the overlay, and
+// what the trainer needs to know of the chart.
+#include "observe/ReportDlg.h"
+#include "platform/core/Big5.h"
+#include "platform/core/Seams.h"
+#include "platform/ui/CommandUI.h"
+#include "sky/Projection.h"
+#include "sky/Star.h"
+#include "sky/VeskDoc.h"
+#include "view/VeskView.h"
+
+#include <QMouseEvent>
+
+void CVeskView::OnLogSighting() {
+    m_trainer->OnLogSighting();
+}
+
+void CVeskView::OnScore() {
+    m_trainer->OnScore();
+}
+
+void CVeskView::OnLogEdit() {
+    m_trainer->OnLogEdit();
+}
+
+void CVeskView::OnTrainingHistory() {
+    m_trainer->OnHistory();
+}
+
+void CVeskView::OnUpdateObserving(CCmdUI* ui) {
+    ui->Enable(m_run.IsObserving());
+}
+
+void CVeskView::OnUpdateScore(CCmdUI* ui) {
+    ui->Enable(!m_run.IsObserving() && m_trainer->CanScore());
+}
+
+void CVeskView::PaintOverlay(QPainter& painter) {
+    m_trainer->PaintOverlay(painter);
+}
+
+void CVeskView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_trainer->ChartMouseMove(event))
+        PanMove(event);
+}
+
+void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_trainer->ChartMouseRelease(event))
+        PanRelease(event);
+}
+
+CRunSettings CVeskView::RunSettings() const {
+    CRunSettings s;
+    s.m_view = m_chartView;
+    s.m_frequency = m_run.Frequency();
+    s.m_clientWidth = width();
+    s.m_clientHeight = height();
+    return s;
+}
+
+std::optional<CSkyPosition> CVeskView::SkyAt(const CRunSettings& settings, CPoint pixel) const {
+    return UnprojectFromChart(pixel, settings.m_view,
+                              CRect(0, 0, settings.m_clientWidth, settings.m_clientHeight));
+}
+
+QString CVeskView::NameNear(CPoint pixel) const {
+    return DescribeChartPoint(*m_pDocument, pixel, CRect(0, 0, width(), height()));
+}
+
+std::vector<CNamedPoint> CVeskView::NamedStars() const {
+    std::vector<CNamedPoint> stars;
+    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell)
+        for (const CStar* star : m_pDocument->StarGrid()[cell])
+            if (star->m_name.bytes() != "-")
+                stars.push_back({QString::fromStdString(
+                                     Big5ToUtf8((star->m_name + " " + star->m_extraName).bytes()))
+                                     .trimmed(),
+                                 CPoint(star->m_x, star->m_y)});
+    return stars;
+}
+
+QImage CVeskView::ChartImage() const {
+    // On a scaled screen the surface has the device size; the trainer works in chart pixels.
+    const QImage& surface = SurfaceImage();
+    if (surface.size() == size())
+        return surface;
+    return surface.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void CVeskView::RefreshOverlay(const QRect& rect) {
+    PresentOverlay(rect & this->rect());
+}
+
+long long CVeskView::TickMs() const {
+    return platform::TickMs();
+}
+
+std::int64_t CVeskView::NowUtc() const {
+    return platform::Now();
+}
