@@ -30,11 +30,16 @@ QJsonArray Point(CPoint p) {
 }
 
 QJsonObject SettingsToJson(const CRunSettings& s) {
-    return {{"centerRA", s.m_view.m_centerRA},   {"centerDec", s.m_view.m_centerDec},
-            {"scale", s.m_view.m_scale},         {"limitMag", s.m_view.m_limitMag},
-            {"radiantRA", s.m_view.m_radiantRA}, {"radiantDec", s.m_view.m_radiantDec},
-            {"frequency", s.m_frequency},        {"clientWidth", s.m_clientWidth},
-            {"clientHeight", s.m_clientHeight},  {"toleranceSec", s.m_toleranceSec},
+    return {{"centerRA", s.m_view.m_centerRA},
+            {"centerDec", s.m_view.m_centerDec},
+            {"scale", s.m_view.m_scale},
+            {"limitMag", s.m_view.m_limitMag},
+            {"radiantRA", s.m_view.m_radiantRA},
+            {"radiantDec", s.m_view.m_radiantDec},
+            {"frequency", s.m_frequency},
+            {"clientWidth", s.m_clientWidth},
+            {"clientHeight", s.m_clientHeight},
+            {"toleranceSec", s.m_toleranceSec},
             {"gnomonic", s.m_view.m_projection == CProjectionKind::Gnomonic}};
 }
 
@@ -191,7 +196,7 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
     s.m_clientHeight = r.Int(o, "clientHeight", 0, 100000);
     s.m_toleranceSec = r.Number(o, "toleranceSec", 0.0, 3600.0);
     // Runs saved before the chart could be gnomonic were all plotted on the equidistant one.
-    if (r.OptionalBool(o, "gnomonic").value_or(false))
+    if (o.contains(QLatin1String("gnomonic")) && r.Bool(o, "gnomonic"))
         s.m_view.m_projection = CProjectionKind::Gnomonic;
     return s;
 }

@@ -22,9 +22,9 @@ TEST(GnomonicProjection, PinsPointsAtTheScaleOfTheCentre) {
         double ra, dec;
         CPoint point;
     } cases[] = {
-        {0.1, 0.0, CPoint(299, 300)},  // 400 - 1000 tan 0.1 = 299.67
-        {0.0, 0.05, CPoint(400, 249)}, // 300 - 1000 tan 0.05 = 249.96
-        {-0.3, 0.0, CPoint(709, 300)}, // west, to the right: 400 + 309.34
+        {0.1, 0.0, CPoint(299, 300)},   // 400 - 1000 tan 0.1 = 299.67
+        {0.0, 0.05, CPoint(400, 249)},  // 300 - 1000 tan 0.05 = 249.96
+        {-0.3, 0.0, CPoint(709, 300)},  // west, to the right: 400 + 309.34
         {0.0, -1.2, CPoint(400, 2872)}, // 300 + 1000 tan 1.2 = 2872.15
         {0.1, 0.05, CPoint(299, 249)},  // 1000 tan(0.05) / cos(0.1) = 50.25 north
     };
