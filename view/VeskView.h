@@ -14,6 +14,12 @@
 #include "sky/ChartView.h"
 #include "view/StarGlyph.h"
 
+#include <array>
+
+namespace raster {
+struct Stamp;
+}
+
 class CChartHost;
 class CCmdUI;
 class CGlyphStamper;
@@ -142,7 +148,9 @@ private:
     // coordinate, a redraw and the one pane that changed.
     void Zoom(double (*zoomed)(double scale));
     void Pan(double CChartView::*coordinate, double (*panned)(double value, double scale));
-    void DrawStar(CGlyphStamper& stamper, const CStar& star);
+    // The prepared disc of each star class; null for the classes drawn as pixels.
+    using CStarStamps = std::array<const raster::Stamp*, kStarClassCount>;
+    void DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
@@ -166,4 +174,6 @@ private:
 
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;
+    // Client-sized pixels that no surface uses any more, kept for the next star field.
+    QImage m_spareField;
 };
