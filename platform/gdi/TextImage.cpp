@@ -68,6 +68,8 @@ TextImage Render(const QFont& font, const std::string& big5) {
             col = end;
         }
     }
+    // Kept for the program's life, thousands of them with the overlays on: no spare capacity.
+    t.runs.shrink_to_fit();
     return t;
 }
 
