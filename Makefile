@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands. `make run` and `make test` set everything up on a fresh Debian machine.
 BUILD ?= build
 # Parallel jobs of the builds and of ctest: the limit make itself was given (make -j4 test, or -j4
@@ -16,13 +17,44 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_files fuzz_dib
 
-.PHONY: run test test-sanitize fuzz deps configure build clean format format-check bench
+.PHONY: run test test-sanitize fuzz deps deps-run configure build clean format format-check bench \
+	install package translations
 
-run: build
+# Only what the program needs, and only the program.
+run: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DVESK_BUILD_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target vesk
 	$(BUILD)/app/vesk
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (and DESTDIR, for a staging folder), with the binary stripped.
+PREFIX ?= /usr/local
+DESTDIR ?=
+install: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DVESK_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS) --target vesk packaging_files
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --strip
+
+# The Debian package, a release build of the program alone in its own folder, with Debian's
+# hardening flags. PACKAGE_FLAGS passes build settings, such as -DVESK_HOMEPAGE_URL=... and
+# -DVESK_CONTACT_EMAIL=...
+PACKAGE_BUILD ?= build-package
+PACKAGE_FLAGS ?=
+package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr -DVESK_INSTALL_LICENSE=OFF $(PACKAGE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
+
+# Brings i18n/*.ts up to date with the texts in the sources.
+translations: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target translations
 
 # The whole suite built with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer.
 # Leaks that Qt and the libraries under it keep until exit are suppressed in tests/lsan.supp.
@@ -42,10 +74,13 @@ fuzz: deps
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 deps:
-	scripts/install-deps
+	scripts/install-deps test
+
+deps-run:
+	scripts/install-deps run
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DVESK_BUILD_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -79,4 +114,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

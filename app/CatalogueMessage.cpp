@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CatalogueMessage.h"
 
 #include "platform/core/Big5.h"
@@ -5,6 +6,7 @@
 #include "platform/ui/ResourceStrings.h"
 #include "res/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -86,7 +88,9 @@ QString CatalogueMessage(const CCatalogueError& error) {
         if (error.kind == CCatalogueError::Kind::Missing) {
             for (const QString& path : QFile::decodeName(error.detail.c_str()).split('\n'))
                 detail +=
-                    (detail.isEmpty() ? QString() : QStringLiteral("、")) + EscapeControls(path);
+                    (detail.isEmpty() ? QString()
+                                      : QCoreApplication::translate("CatalogueMessage", "、")) +
+                    EscapeControls(path);
         } else {
             detail = ShortQuote(QString::fromStdString(Big5ToUtf8(error.detail)), kQuotedChars,
                                 error.truncated);

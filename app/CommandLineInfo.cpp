@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLineInfo.h"
 
+#include "app/MakerAddresses.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/ResourceStrings.h"
 #include "res/Resource.h"
@@ -50,7 +52,13 @@ CCommandLineInfo ParseCommandLine(const QByteArrayList& raw) {
         info.m_output = parser.helpText();
     } else if (parser.isSet(version)) {
         info.m_nShellCommand = CCommandLineInfo::Action::Version;
-        info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n';
+        const CMakerAddresses addresses = BuiltInMakerAddresses();
+        const QString notSet = LoadResString(IDS_ABOUT_NOT_SET);
+        info.m_output = program + ' ' + QStringLiteral(VESK_VERSION) + '\n' +
+                        LoadResString(IDS_VERSION_ADDRESSES)
+                            .arg(addresses.webSite.isEmpty() ? notSet : addresses.webSite,
+                                 addresses.email.isEmpty() ? notSet : addresses.email) +
+                        '\n';
     } else if (!parsed) {
         info.m_nShellCommand = CCommandLineInfo::Action::Error;
         // The refused word is quoted in it: escaped, so that it cannot act on the terminal.

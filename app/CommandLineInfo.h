@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks for: start with a new document, start and open a file, or only
 // answer --help or --version.

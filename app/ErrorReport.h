@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Telling the user why something the program was given cannot be used: in a message box, and as
 // one line on the standard error, for whoever started the program from a terminal or a script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the chart view as its client, the toolbar, the status bar, the menu and the
 // accelerators. Commands from any of them are routed to the view first, then to the document,

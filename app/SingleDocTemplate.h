@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one document type: it makes the document, the main frame and the view together,
 // keeps the document's file name and title, and carries out the document's own command (Save).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up picture: a bordered window without caption at the centre of the screen, showing a
 // bitmap while the catalogue loads.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VeskApp.h"
 
 #include "app/AboutDlg.h"
 #include "app/ErrorReport.h"
+#include "app/InstallDirs.h"
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "platform/core/RegularFile.h"
@@ -95,7 +97,12 @@ CMainFrame* CVeskApp::GetMainFrame() const {
 }
 
 std::vector<std::string> CVeskApp::CatalogueSearchDirs() {
-    return {QCoreApplication::applicationDirPath().toStdString(), VESK_DATA_DIR};
+    std::vector<std::string> dirs;
+    for (const QString& dir :
+         InstalledFileDirs(CInstallEnvironment::Current(), QStringLiteral(VESK_DATA_RELDIR),
+                           QStringLiteral("vesk")))
+        dirs.push_back(dir.toStdString());
+    return dirs;
 }
 
 bool CVeskApp::OnCmdMsg(unsigned id, CCmdUI* ui) {

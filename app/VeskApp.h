@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up, the per-user settings (the recent-file list) and the
 // application's commands (About, File New, File Open).
@@ -44,7 +45,7 @@ public:
     const CRecentFileList* GetRecentFileList() const { return m_recentFileList.get(); }
 
     // Where the catalogue is looked for after the current directory: beside the executable,
-    // then in the installed data folder.
+    // in the installed data folder relative to it, then in the desktop's data folders.
     static std::vector<std::string> CatalogueSearchDirs();
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bitmap loaded from a bitmap resource together with a palette built from its colour table, so
 // that pictures of 256 colours or fewer keep their own colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meteor animation as the observation run draws it: the previous segment erased and the next
 // one drawn by exclusive-or on the window, each step shown at once, over the chart.
 //

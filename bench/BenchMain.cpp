@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks inside a QApplication (on the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise), then prints the figures the program is held to, each measured in the same run:
 // the full redraw against the floor, our star pass against the same stars drawn with QPainter,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped catalogue and the two views (the start-up view and a wide one) the benchmarks draw at
 // a 1920 x 1080 client area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart: the full redraw as the navigation commands run it (clear, projection pass, star
 // field, names, constellations, marker, each shown on the window), at an unchanged centre and at
 // a new centre every time (as after a pan), the same redraw interleaved with the floor in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart view on the shipped catalogue, shown at 1920 x 1080 with all four overlays on.
 

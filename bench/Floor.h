@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor of a full redraw: a client-sized 32-bit surface filled black and copied once to
 // another, as the off-screen star field is to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least any full redraw must do, filling a client-sized 32-bit surface and copying
 // it once to another (the off-screen star field to the window).
 #include "Floor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the largest catalogue the limits let in, and refusing the worst ones a hostile user can
 // write: each must be answered within a second whatever its size. The files are written once into
 // a folder of their own under the temporary directory.

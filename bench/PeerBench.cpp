@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peers: the star field of the star pass drawn with QPainter on a QImage, for the same stars,
 // boxes and colours, two ways. The plain one sets pen and brush and calls drawEllipse or drawPoint
 // per star. The competent one does what a careful Qt developer would: each disc class rendered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue document: loading the three files, the projection pass and the nearest-star
 // search, all on the shipped catalogue.
 #include "Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue as the program meets it: the fuzzer's bytes, after a first byte that picks the
 // file, are written as that one of the three files into a folder of their own, the other two being
 // valid, and loaded from there through the file layer. Whatever fault that gives, and a fault

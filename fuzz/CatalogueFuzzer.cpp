@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the fuzzer's bytes as the contents of one catalogue file (VESK_FUZZ_FILE), the other two
 // being valid, and checks what the rest of the program relies on: either an error that names
 // that file with nothing loaded, or every slot it reads filled and every word within its limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the fuzzer's bytes as a packed bitmap, the way bitmap resources are read: the parser, the
 // pixel decoder (with the stored colour table and with none), and CWzdBitmap, which the splash
 // window loads with, palette and light-grey replacement included. The data is used in place, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A complete cnames.dat for the targets that fuzz another file: one label per constellation.
 

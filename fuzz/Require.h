@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a fuzz target checks beyond the sanitizers: a broken expectation aborts, so libFuzzer
 // keeps the input that broke it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight of one meteor across the chart: a bright segment drawn by exclusive-or straight onto
 // the window runs along the meteor's path in steps of 10 ms until it leaves the path's box (step k

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The making of one meteor: where it starts, how long it is, how fast, how bright, and whether it
 // leaves a train, all from the program's random draw.

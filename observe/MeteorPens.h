@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pens a meteor is drawn with: one per magnitude class, and the two of its train.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observation run's test, made on every tick, of whether a meteor comes now.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observation run: whether one is under way, the meteor rate, the meteors made so far, and
 // the tick that may bring one more and animates it on the chart. The view starts, ends and ticks

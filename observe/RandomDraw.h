@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random draw: the generator's next value plus the seconds and the day of the
 // month of the current local time, modulo n. The meteor generator and the observation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "observe/ReportDlg.h"
 
 #include "observe/Meteor.h"
@@ -11,6 +12,8 @@
 #include "res/ViewTexts.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +36,8 @@ bool CReportDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     int column = 0;
     for (const CReportColumn& c : kReportColumns) {
-        m_list.InsertColumn(column, QString::fromUtf8(c.heading), LVCFMT_LEFT, c.width, column);
+        m_list.InsertColumn(column, QCoreApplication::translate("Report", c.heading), LVCFMT_LEFT,
+                            c.width, column);
         ++column;
     }
     const auto& meteors = m_pRun->Meteors();
@@ -45,7 +49,7 @@ bool CReportDlg::OnInitDialog() {
         m_list.SetItemText(row, 2, DescribePoint(m.m_end));
         m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
         if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QString::fromUtf8(kReportTrainText));
+            m_list.SetItemText(row, 4, QCoreApplication::translate("Report", kReportTrainText));
     }
     return true;
 }

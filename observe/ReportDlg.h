@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report of the last observation run: one row per meteor, newest first, with its time, the
 // named stars nearest to where it began and ended, its magnitude class and whether it left a

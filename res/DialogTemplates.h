@@ -1,12 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialog layouts: the About box (IDD_ABOUTBOX), the observation report
 // (IDD_REPORT) and the settings (IDD_SETTINGS).
 
 #include "platform/ui/DialogTemplate.h"
 
-// Where the About box's buttons lead: the makers' web page and e-mail address.
-extern const char MAKER_WEB_PAGE[];
-extern const char MAKER_EMAIL[];
+// The texts are UTF-8 and translated in the context "Dialog" when a dialog is built.
 
 // The layout of dialog `id`; an id the program has no dialog for is a programming error and
 // throws std::out_of_range.

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The texts of the observation report's list (UTF-8).
+// The texts of the observation report's list (UTF-8), translated in the context "Report".
+
+#include <QtGlobal>
 
 struct CReportColumn {
     const char* heading;
@@ -8,8 +11,10 @@ struct CReportColumn {
 
 // The list's columns in order: time, start point, end point, magnitude class, remark.
 inline constexpr CReportColumn kReportColumns[] = {
-    {"時間", 100}, {"從", 100}, {"到", 100}, {"星等", 40}, {"備注", 100},
+    {QT_TRANSLATE_NOOP("Report", "時間"), 100}, {QT_TRANSLATE_NOOP("Report", "從"), 100},
+    {QT_TRANSLATE_NOOP("Report", "到"), 100},   {QT_TRANSLATE_NOOP("Report", "星等"), 40},
+    {QT_TRANSLATE_NOOP("Report", "備注"), 100},
 };
 
 // The remark of a meteor that left a train.
-inline constexpr char kReportTrainText[] = "有尾跡";
+inline constexpr char kReportTrainText[] = QT_TRANSLATE_NOOP("Report", "有尾跡");

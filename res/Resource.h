@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's resource and command ids, and the status bar panes: the vocabulary every folder
 // shares.
@@ -11,6 +12,8 @@ constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDD_REPORT = 134;
 constexpr unsigned IDD_SETTINGS = 135;
+constexpr unsigned IDD_TRAINING = 136;
+constexpr unsigned IDD_EXAM_RATE = 137;
 
 // Bitmaps.
 constexpr unsigned IDB_TOOLBAR = 128;
@@ -34,6 +37,12 @@ constexpr unsigned ID_SETTINGS = 32790;
 constexpr unsigned ID_SHOW_CONNAMES = 32792;
 constexpr unsigned ID_SHOW_CONLINES = 32793;
 constexpr unsigned ID_SHOW_RADIANT = 32794;
+// The trainer's commands.
+constexpr unsigned ID_TRAINING_OPTIONS = 32800;
+constexpr unsigned ID_OBSERVE_REPLAY = 32801;
+constexpr unsigned ID_EXAM_START = 32802;
+constexpr unsigned ID_EXAM_OPEN = 32803;
+constexpr unsigned ID_EXAM_EXPORT = 32804;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;
@@ -79,6 +88,19 @@ constexpr unsigned IDC_RADIANT_MINUTES = 1037;
 constexpr unsigned IDC_WEBPAGE = 1038;
 constexpr unsigned IDC_EMAIL = 1039;
 constexpr unsigned IDC_FAMOUS_SHOWERS = 1040;
+// The training options.
+constexpr unsigned IDC_REALISTIC_MODEL = 1041;
+constexpr unsigned IDC_HOURLY_RATE = 1042;
+constexpr unsigned IDC_POPULATION_INDEX = 1043;
+constexpr unsigned IDC_ENTRY_SPEED = 1044;
+constexpr unsigned IDC_SPORADIC_RATE = 1045;
+constexpr unsigned IDC_SPORADIC_INDEX = 1046;
+constexpr unsigned IDC_RADIANT_ALTITUDE = 1047;
+constexpr unsigned IDC_SEED = 1048;
+constexpr unsigned IDC_ZHR = 1049;
+constexpr unsigned IDC_LAST_SEED = 1050;
+constexpr unsigned IDC_RATE_ESTIMATE = 1051;
+constexpr unsigned IDC_LOOK_HINT = 1052;
 
 // Status bar panes.
 constexpr int PANE_CENTER = 1;

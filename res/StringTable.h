@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string table: the document string, the application title, the idle prompt, the indicator
 // texts, the prompt and tool tip of every command ("prompt\ntip"), and the texts of the shell's
@@ -47,3 +48,9 @@ constexpr unsigned IDS_FILE_TOO_LARGE = 61485;
 constexpr unsigned IDS_OPEN_REFUSED = 61486;     // %1 file name, %2 what lies there
 constexpr unsigned IDS_SETTINGS_REFUSED = 61487; // %1 settings file, %2 what lies there
 constexpr unsigned IDS_SAVE_REFUSED = 61488;     // %1 file name, %2 what lies there
+// The makers' addresses in the About box and the --version output.
+constexpr unsigned IDS_ABOUT_LOCAL_PAGE = 61500;  // the web button's target without a web site
+constexpr unsigned IDS_ABOUT_NOT_SET = 61501;     // an address the build was not given
+constexpr unsigned IDS_ABOUT_NO_PAGE = 61502;     // tool tip: no web site, no documentation page
+constexpr unsigned IDS_ABOUT_NO_EMAIL = 61503;    // tool tip: no e-mail address
+constexpr unsigned IDS_VERSION_ADDRESSES = 61504; // --version: %1 web site, %2 e-mail address

@@ -1,19 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the chart view: its status bar formats, its refusal messages, the main window caption
-// it sets, and the face asked for star names. UTF-8.
+// it sets, and the face asked for star names. UTF-8; the formats and messages are translated in
+// the context "ViewTexts" where they are used.
+
+#include <QtGlobal>
 
 // Pane 1 after a paint or the settings: three spaces before the declination.
-constexpr const char* kCenterPaneFormat = "視野中心：%.3fh   %.3f°";
+constexpr const char* kCenterPaneFormat = QT_TRANSLATE_NOOP("ViewTexts", "視野中心：%.3fh   %.3f°");
 // Pane 1 after a pan: two spaces before the declination.
-constexpr const char* kCenterPanePanFormat = "視野中心：%.3fh  %.3f°";
-constexpr const char* kRadiusPaneFormat = "視野半徑：%.0f°";
-constexpr const char* kLimitPaneFormat = "極限星等 %.1f";
+constexpr const char* kCenterPanePanFormat =
+    QT_TRANSLATE_NOOP("ViewTexts", "視野中心：%.3fh  %.3f°");
+constexpr const char* kRadiusPaneFormat = QT_TRANSLATE_NOOP("ViewTexts", "視野半徑：%.0f°");
+constexpr const char* kLimitPaneFormat = QT_TRANSLATE_NOOP("ViewTexts", "極限星等 %.1f");
 // Pane 4 until an observation tick writes the time.
 constexpr const char* kClockPanePlaceholder = "--:--:--";
 
 // Refusals while an observation runs.
-constexpr const char* kZoomRefusal = "觀測時不要隨便改變視野";
-constexpr const char* kPanRefusal = "觀測時不要東張西望";
+constexpr const char* kZoomRefusal = QT_TRANSLATE_NOOP("ViewTexts", "觀測時不要隨便改變視野");
+constexpr const char* kPanRefusal = QT_TRANSLATE_NOOP("ViewTexts", "觀測時不要東張西望");
 
 // Caption of the main window, set on every paint of the chart.
 constexpr const char* kChartCaption = "Orvane 1.3bata";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six famous meteor showers the settings dialog offers, in list order: each gives the
 // position of its radiant, which fills in both the view centre and the radiant.
@@ -5,7 +6,7 @@
 #include <array>
 
 struct CFamousShower {
-    const char* m_name; // UTF-8, the text of the list entry
+    const char* m_name; // UTF-8, the text of the list entry (translation context "FamousShowers")
     int m_hours;
     int m_minutes;
     int m_degrees;

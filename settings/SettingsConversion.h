@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the view state (radians, pixels per radian) and the settings dialog's whole
 // numbers. Each factor keeps its own approximation of pi (3.1416, 3.14 or 3.1406): the values

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsDlg.h"
 
 #include "platform/ui/DataExchange.h"
 #include "res/DialogTemplates.h"
 #include "res/Resource.h"
 #include "settings/FamousShowers.h"
+
+#include <QCoreApplication>
 
 const CDialogNotifyEntry<CSettingsDlg> CSettingsDlg::kMessageMap[2] = {
     {CBN_EDITUPDATE, IDC_FAMOUS_SHOWERS, &CSettingsDlg::OnShowerEditUpdate},
@@ -40,7 +43,7 @@ void CSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 bool CSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const CFamousShower& shower : kFamousShowers)
-        m_showerCombo.AddString(QString::fromUtf8(shower.m_name));
+        m_showerCombo.AddString(QCoreApplication::translate("FamousShowers", shower.m_name));
     return true;
 }
 

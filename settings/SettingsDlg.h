@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter settings dialog: view centre, field radius, radiant and meteor rate as whole
 // numbers, or one of the famous showers for both the centre and the radiant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a catalogue file could not be loaded. The application turns this into a message for the
 // user; nothing here is shown as it stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chart shows: the view centre, the scale, the limiting magnitude and the radiant. The
 // projection pass, the radiant marker, the status texts, the settings and the benchmarks all take

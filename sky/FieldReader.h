@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splits catalogue text into fields: runs of bytes separated by white space (blank, tab, line
 // feed, carriage return, vertical tab, form feed). Line breaks are ordinary white space, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document's projection passes keep of each point they project (a star, a label, each
 // end of a segment), in two contiguous arrays in pass order: a short record read on every pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart projection: an azimuthal equidistant projection about the view centre, at a scale in
 // pixels per radian. East is to the left of the origin and north above it.

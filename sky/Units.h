@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The angle and time conversion factors of the sky catalogue and of the chart's status texts.
 // Each is written once, as the exact double in use. They approximate pi differently on purpose

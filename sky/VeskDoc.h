@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document: the star catalogue, the constellation labels and line segments read once at
 // start, and the screen grid of the last projection pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The projection pass that sorts the visible stars into the screen grid, and the nearest-star
 // search over that grid.
 #include "sky/Projection.h"

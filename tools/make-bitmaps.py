@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures and writes them into res/:
 
   res/bitmaps/128.bmp  the toolbar strip: 17 buttons of 17 x 17 pixels, 16 colours
   res/bitmaps/143.bmp  the splash picture: 190 x 177 pixels, 24 bits per pixel
   res/bitmaps/144.bmp  the radiant marker: 12 x 12 pixels, 16 colours, black around it
   res/icons/vesk.png, res/icons/vesk-16.png  the application icon, 32 x 32 and 16 x 16
+  packaging/icons/vesk-SIZE.png, packaging/icons/vesk.svg  the same icon for the desktop's
+      icon theme: PNGs of 16 to 256 pixels and a scalable drawing of the same shapes
 
 Standard library only, and deterministic: the same script always writes the same bytes.
 Run from anywhere: python3 tools/make-bitmaps.py
@@ -566,12 +569,55 @@ def icon_sample(x, y, star, k, meteor):
     return colour, 1.0
 
 
+# The icon's shapes as a drawing, in the same 32-unit square: tile, rim, star, train and head.
+def icon_svg():
+    def hexc(c):
+        return "#%02x%02x%02x" % c
+    star = " ".join("%.3f,%.3f" % p for p in star_points(10, 23, 7.5, 3.1))
+    hx, hy, tx, ty = 17, 15, 29, 3
+    length = math.hypot(hx - tx, hy - ty)
+    ux, uy = (hx - tx) / length, (hy - ty) / length
+    nx, ny = -uy, ux
+    train = [(tx + nx * 0.5, ty + ny * 0.5), (hx + nx * 2.7, hy + ny * 2.7),
+             (hx - nx * 2.7, hy - ny * 2.7), (tx - nx * 0.5, ty - ny * 0.5)]
+    train = " ".join("%.3f,%.3f" % p for p in train)
+    glow = hexc((200, 255, 230))
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        '  <defs>\n'
+        '    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="32" gradientUnits="userSpaceOnUse">\n'
+        '      <stop offset="0" stop-color="%s"/>\n'
+        '      <stop offset="1" stop-color="%s"/>\n'
+        '    </linearGradient>\n'
+        '    <linearGradient id="train" x1="%d" y1="%d" x2="%d" y2="%d" gradientUnits="userSpaceOnUse">\n'
+        '      <stop offset="0" stop-color="%s" stop-opacity="0.3"/>\n'
+        '      <stop offset="1" stop-color="%s" stop-opacity="1"/>\n'
+        '    </linearGradient>\n'
+        '  </defs>\n'
+        '  <rect x="0.6" y="0.6" width="30.8" height="30.8" rx="5.4" fill="url(#sky)"'
+        ' stroke="%s" stroke-width="1.2"/>\n'
+        '  <polygon points="%s" fill="%s"/>\n'
+        '  <polygon points="%s" fill="url(#train)"/>\n'
+        '  <circle cx="%d" cy="%d" r="3" fill="#ffffff"/>\n'
+        '</svg>\n'
+    ) % (hexc((10, 14, 40)), hexc((24, 48, 110)), tx, ty, hx, hy, glow, glow,
+         hexc((60, 90, 170)), star, hexc((255, 220, 40)), train, hx, hy)
+
+
+# The sizes of the desktop icon theme's PNGs.
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     write("res/bitmaps/128.bmp", toolbar())
     write("res/bitmaps/143.bmp", splash())
     write("res/bitmaps/144.bmp", radiant())
     write("res/icons/vesk.png", icon(32))
     write("res/icons/vesk-16.png", icon(16))
+    for size in THEME_SIZES:
+        write("packaging/icons/vesk-%d.png" % size, icon(size))
+    write("packaging/icons/vesk.svg", icon_svg().encode())
 
 
 if __name__ == "__main__":

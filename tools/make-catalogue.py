@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build the chart's catalogue files from the star-map data of d3-celestial.
 
 Reads the JSON data directory of the npm package d3-celestial 0.7.35 and

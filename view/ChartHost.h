@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chart view reports to the window it sits in: the texts of its status panes, the caption
 // and the icon. The main frame implements it; a view without a host reports nowhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the chart: the picture on one page, and the print and preview dialogs behind
 // replaceable functions so that tests print to a file without a dialog.

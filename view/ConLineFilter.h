@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which constellation segments the chart draws: only those shorter than half the client height,
 // so that a segment whose end went round to the far side never sweeps across the chart.

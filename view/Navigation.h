@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state changes of the navigation commands and the rules that enable their buttons: plain
 // arithmetic on the view state, compared on doubles as stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a star is drawn on the chart: its brightness class from its magnitude, and the glyph of
 // each class as data, so that the rule runs without any drawing.

@@ -1,18 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StatusTexts.h"
 
 #include "res/ViewTexts.h"
 #include "sky/Projection.h"
 #include "sky/Units.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// A pane's format in the user's language, as UTF-8 for the C-locale formatting.
+QByteArray PaneFormat(const char* format) {
+    return QCoreApplication::translate("ViewTexts", format).toUtf8();
+}
+
+} // namespace
+
 CString CenterPaneText(const CChartView& view, bool afterPan) {
-    return CString::Format(afterPan ? kCenterPanePanFormat : kCenterPaneFormat,
-                           view.m_centerRA * kRadiansToHours, view.m_centerDec * kRadiansToDegrees);
+    return CString::Format(
+        PaneFormat(afterPan ? kCenterPanePanFormat : kCenterPaneFormat).constData(),
+        view.m_centerRA * kRadiansToHours, view.m_centerDec * kRadiansToDegrees);
 }
 
 CString RadiusPaneText(const CChartView& view, int height) {
-    return CString::Format(kRadiusPaneFormat, FieldRadiusDegrees(height, view.m_scale));
+    return CString::Format(PaneFormat(kRadiusPaneFormat).constData(),
+                           FieldRadiusDegrees(height, view.m_scale));
 }
 
 CString LimitPaneText(const CChartView& view) {
-    return CString::Format(kLimitPaneFormat, view.m_limitMag);
+    return CString::Format(PaneFormat(kLimitPaneFormat).constData(), view.m_limitMag);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the view writes into status panes 1 to 3, formatted in the C locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/VeskView.h"
 
 #include "platform/gdi/GlyphStamper.h"
@@ -6,6 +7,7 @@
 #include "res/Resource.h"
 #include "res/ViewTexts.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/ChartHost.h"
 #include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
@@ -13,6 +15,7 @@
 #include "view/RadiantPoint.h"
 #include "view/StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QPrinter>
@@ -102,6 +105,11 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_OBSERVE_END, &CVeskView::OnObserveEnd, &CVeskView::OnUpdateAlwaysEnabled},
     {ID_REPORT, &CVeskView::OnReport, &CVeskView::OnUpdateNotObserving},
     {ID_SETTINGS, &CVeskView::OnSettings, &CVeskView::OnUpdateNotObserving},
+    {ID_TRAINING_OPTIONS, &CVeskView::OnTrainingOptions, &CVeskView::OnUpdateNotObserving},
+    {ID_OBSERVE_REPLAY, &CVeskView::OnObserveReplay, &CVeskView::OnUpdateObserveReplay},
+    {ID_EXAM_START, &CVeskView::OnExamStart, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_OPEN, &CVeskView::OnExamOpen, &CVeskView::OnUpdateNotObserving},
+    {ID_EXAM_EXPORT, &CVeskView::OnExamExport, &CVeskView::OnUpdateExamExport},
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
@@ -316,7 +324,7 @@ void CVeskView::SetStatusPane(int pane, const CString& text) {
 bool CVeskView::RefusedWhileObserving(const char* message) {
     if (!m_run.IsObserving())
         return false;
-    AfxMessageBox(QString::fromUtf8(message), MB_OK);
+    AfxMessageBox(QCoreApplication::translate("ViewTexts", message), MB_OK);
     return true;
 }
 
@@ -393,6 +401,8 @@ void CVeskView::OnShowConLines() {
 }
 
 void CVeskView::OnShowRadiant() {
+    if (ExamUnderWay())
+        return;
     m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
@@ -451,4 +461,6 @@ void CVeskView::OnUpdateShowConLines(CCmdUI* ui) {
 }
 void CVeskView::OnUpdateShowRadiant(CCmdUI* ui) {
     ui->SetRadio(m_display.m_showRadiant != 0);
+    if (ExamUnderWay())
+        ui->Enable(false);
 }

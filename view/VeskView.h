@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart view: the chart-view value (centre, scale, limiting magnitude, radiant), the display
 // flags, the observation run it drives, the pens and brushes of the chart, the chart rendering,
@@ -12,9 +13,11 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/ui/View.h"
 #include "sky/ChartView.h"
+#include "train/RunRecipe.h"
 #include "view/StarGlyph.h"
 
 #include <array>
+#include <memory>
 
 namespace raster {
 struct Stamp;
@@ -22,6 +25,7 @@ struct Stamp;
 
 class CChartHost;
 class CCmdUI;
+class CRealisticRun;
 class CGlyphStamper;
 class CStar;
 class CVeskDoc;
@@ -83,6 +87,19 @@ public:
     // clock.
     void OnObserveStart();
     void OnObserveEnd();
+    // The trainer's options dialog: the realistic sky, the ZHR's figures, the seed.
+    void OnTrainingOptions();
+    // The last realistic run once more: its chart, options and seed restored, then started.
+    void OnObserveReplay();
+    void OnUpdateObserveReplay(CCmdUI* ui);
+    // Exams: a realistic run with a hidden radiant and rate drawn from a new seed (or the fixed
+    // one of the options); afterwards a click on the chart marks the trainee's radiant and a
+    // dialog asks their rate, and the result is shown.
+    void OnExamStart();
+    // Opens an exam file and runs it; exports the last run as one.
+    void OnExamOpen();
+    void OnExamExport();
+    void OnUpdateExamExport(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
     // The parameter dialog; on OK the chart follows at once.
@@ -124,11 +141,19 @@ public:
     const CRect& ClientRect() const { return m_clientRect; }
     // The radiant's screen point as the last render computed it.
     CPoint RadiantPoint() const { return m_radiantPt; }
+    // The trainer's options of the next runs.
+    CTrainingOptions& Training() { return m_training; }
+    // The recipe of the last realistic run (its seed 0 before the first).
+    const CRunRecipe& LastRun() const { return m_lastRun; }
+    // True after an exam has ended, until the trainee has marked the radiant.
+    bool ExamAnswerDue() const { return m_examAnswerDue != 0; }
 
     // The observation tick: refreshes the client rectangle, may bring a meteor, writes the clock.
     void OnTimer(unsigned id) override;
 
 protected:
+    // A left click marks the radiant of an exam whose answer is due; otherwise it does nothing.
+    void mousePressEvent(QMouseEvent* event) override;
     // Sets the host's caption and icon, redraws the chart and writes panes 1 to 4.
     void OnDraw(CDC* dc) override;
 
@@ -159,6 +184,20 @@ private:
     void PrintChart(QPrinter* printer);
     // Makes every pen and brush of the chart, or with make false lets them go.
     void MakeTools(bool make);
+    // A realistic run from recipe (its seed set): its tick brings and animates what came by then.
+    void StartRealisticRun(const CRunRecipe& recipe);
+    // Puts the chart back as recipe had it (the radiant too, unless it is an exam's hidden one),
+    // redrawing it when anything changed, and starts the run.
+    void RunAgain(const CRunRecipe& recipe);
+    // The recipe of a run started now with seed on the chart as it is.
+    CRunRecipe RecipeHere(std::uint64_t seed) const;
+    // True while an exam runs or its answer is due: the radiant marker stays hidden.
+    bool ExamUnderWay() const;
+    // The trainee's answer to the exam just ended: the radiant at point, then the rate.
+    void AnswerExam(CPoint point);
+    // Takes the entry speed and population index of a famous shower when the radiant just set
+    // is one of theirs.
+    void TakeShowerFigures(int hours, int minutes, int degrees, int south);
 
     // Drawing tools of the chart, made in the constructor.
     CPen m_penStarWhite;
@@ -176,4 +215,9 @@ private:
     CChartHost* m_host = nullptr;
     // Client-sized pixels that no surface uses any more, kept for the next star field.
     QImage m_spareField;
+
+    CTrainingOptions m_training;
+    CRunRecipe m_lastRun;
+    int m_examAnswerDue = 0;                       // 0 or 1
+    std::unique_ptr<CRealisticRun> m_realisticRun; // while a realistic run goes on
 };

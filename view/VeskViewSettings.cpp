@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings command of the chart view: the view state shown as the dialog's whole numbers, and
 // on OK set back from them, with the chart projected and drawn again at once.
 #include "res/Resource.h"
@@ -18,7 +19,10 @@ void CVeskView::OnSettings() {
     // and the panes are all worked out for the client area the view has now.
     GetClientRect(&m_clientRect);
     state.m_clientHeight = m_clientRect.Height();
-    ApplySettingsFields(dlg.GetFields(), &state);
+    const CSettingsFields fields = dlg.GetFields();
+    ApplySettingsFields(fields, &state);
+    TakeShowerFigures(fields.m_radiantHours, fields.m_radiantMinutes, fields.m_radiantDegrees,
+                      fields.m_radiantSouth);
     m_run.SetFrequency(state.m_frequency);
     m_chartView = state.m_view;
 

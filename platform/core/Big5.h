@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of Big5 (code page 950) bytes for display. Catalogue texts stay bytes everywhere else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // printf formatting that always uses the C locale, so "%.3f" prints a point even when the user's
 // locale writes decimal commas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A byte string. Texts are kept exactly as read: catalogue names stay Big5 bytes and are decoded
 // only where they are shown (see Big5.h).

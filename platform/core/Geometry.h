@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen points and rectangles in client pixels, with the containment rule the chart relies on:
 // left and top edges are inside, right and bottom edges are outside.

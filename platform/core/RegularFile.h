@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file that the user may have replaced by anything: only a regular file is opened, so
 // that a named pipe, a device or a directory in its place is answered at once instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The places where the program meets time and chance: the pseudo-random generator, the clock,
 // the pacing clock and the pause. Each goes through a replaceable function so that tests can

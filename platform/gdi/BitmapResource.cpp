@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a CBitmap from the program's bitmap resources.
 #include "platform/gdi/Dib.h"
 #include "platform/gdi/GdiObjects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A device context over a 32-bit pixel surface, with the exact pixel rules the chart needs. The
 // caller draws in logical pixels; a surface of a scaled screen holds more device pixels per logical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logical coordinates onto the pixels of a surface with `ratio` device pixels per logical pixel
 // (a window on a scaled screen). At ratio 1 every mapping is the identity, so drawing there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reader of packed device-independent bitmaps (information header, colour table, pixel rows), as
 // stored in the .bmp resources. Every size, count and offset is checked against the data before

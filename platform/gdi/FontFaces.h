@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which installed face draws the program's text, on the chart and in the dialogs. Both ask for a
 // Traditional Chinese Ming face; where it is missing, another Ming face or any CJK face stands in

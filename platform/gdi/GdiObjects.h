@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours, pens, brushes, fonts and bitmaps for the software raster of CDC.
 

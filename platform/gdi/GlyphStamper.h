@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws many small shapes into one device context exactly as its Ellipse (with the given pen and
 // brush selected) and SetPixel would, but with one pixel sink for all of them instead of one per

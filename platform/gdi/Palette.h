@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A logical palette: the colours a bitmap of 256 colours or fewer asks the display for. Our
 // surfaces hold 32-bit pixels, so the palette is kept for what it says, not to map colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixel rules behind CDC: spans and pixels written straight into a 32-bit surface with a raster
 // operation, lines as the classic drawing services draw them, and ellipses with the right and

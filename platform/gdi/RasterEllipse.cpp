@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ellipses. The box left..right-1 by top..bottom-1 holds w x h pixels. The ellipse runs through
 // the centres of the box's outermost pixels: its semi-axes are (w - 1) / 2 and (h - 1) / 2 about
 // the centre of the box. A pixel belongs to the ellipse when, in its row, the ellipse's chord

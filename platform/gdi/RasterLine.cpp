@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, lit as the classic drawing services light them.
 //
 // A one-pixel line is Bresenham's: along its major axis (the longer of |dx| and |dy|; x on a tie)

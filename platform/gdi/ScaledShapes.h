@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small shapes of CDC (single pixels and ellipses) drawn in logical coordinates onto a
 // surface of any device scale: at scale 1 as they are, above it with each logical pixel of the

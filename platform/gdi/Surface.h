@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Client-sized 32-bit surfaces (the window's pixels, the off-screen star field). The chart's
 // drawing jumps from row to row all over such a surface, and with the system's small memory pages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts as the raster draws them, each decoded and laid out once per font. The chart draws the
 // same catalogue names on every redraw, so the work of decoding, shaping and measuring a text is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the wrappers through which a dialog's code drives one of its controls (a combo box,
 // a list). DDX_Control binds a wrapper to the control with a given id once; after that the

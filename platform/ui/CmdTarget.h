@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command routing by plain tables. A command id is bound to a member handler and, optionally, an
 // update handler that enables, disables or marks the action showing the command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A combo box driven by list position: entries are appended in the order they are added, and the
 // selection is a 0-based position or CB_ERR when nothing is selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Actions that show commands: triggering sends the command through a command target, and the
 // update pass asks the target's update handlers for the action's enabled and checked state.

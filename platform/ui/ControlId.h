@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numeric control ids on widgets, so that status bars, dialog controls and toolbars can be found
 // by id as the program's code expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Palette pictures (toolbar buttons, splash, About) on scaled screens: enlarged by a whole number
 // with each pixel an equal square, and marked with that many device pixels per logical pixel, so

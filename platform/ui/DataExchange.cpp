@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/DataExchange.h"
 
 #include "platform/core/CFormat.h"
@@ -7,9 +8,11 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QtGlobal>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -33,6 +36,17 @@ bool ParseInt(const QString& text, int* value) {
     }
     const auto [end, ec] = std::from_chars(first, last, *value);
     return ec == std::errc() && end == last;
+}
+
+// A finite number in the C locale's form (digits, a point, an exponent), and nothing else.
+bool ParseReal(const QString& text, double* value) {
+    const std::string s = text.trimmed().toStdString();
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, *value, std::chars_format::general);
+    return first != last && ec == std::errc() && end == last && std::isfinite(*value);
 }
 
 } // namespace
@@ -67,7 +81,22 @@ void DDX_Text(CDataExchange* pDX, unsigned id, int& value) {
     }
     int read = 0;
     if (!ParseInt(edit->text(), &read)) {
-        AfxMessageBox(QString::fromUtf8(kParseIntMessage), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("DataExchange", kParseIntMessage),
+                      MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = read;
+}
+
+void DDX_Text(CDataExchange* pDX, unsigned id, double& value, int decimals) {
+    auto* edit = PrepareAs<QLineEdit>(pDX, id);
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(FormatC("%.*f", decimals, value)));
+        return;
+    }
+    double read = 0.0;
+    if (!ParseReal(edit->text(), &read)) {
+        AfxMessageBox(QString::fromUtf8(kParseRealMessage), MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -84,7 +113,17 @@ void DDX_Check(CDataExchange* pDX, unsigned id, int& value) {
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
         return;
-    AfxMessageBox(QString::fromStdString(FormatC(kParseIntRangeMessage, minValue, maxValue)),
+    const QByteArray format =
+        QCoreApplication::translate("DataExchange", kParseIntRangeMessage).toUtf8();
+    AfxMessageBox(QString::fromStdString(FormatC(format.constData(), minValue, maxValue)),
+                  MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
+    if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
+        return;
+    AfxMessageBox(QString::fromStdString(FormatC(kParseRealRangeMessage, minValue, maxValue)),
                   MB_ICONEXCLAMATION);
     pDX->Fail();
 }

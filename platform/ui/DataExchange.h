@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exchange of a dialog's fields with its controls. DoDataExchange calls the DDX_ functions in
 // field order; each works in the direction the exchange was started in (UpdateData). When reading
@@ -36,8 +37,14 @@ void DDX_Control(CDataExchange* pDX, unsigned id, CBoundControl& control);
 // An int shown in an edit. Reading takes the text without surrounding blanks; it must be a whole
 // number in the int range (an empty text is not).
 void DDX_Text(CDataExchange* pDX, unsigned id, int& value);
+// A number with a fraction, shown with up to `decimals` digits after the point. Reading takes the
+// text without surrounding blanks, in the C locale (a point, never a comma); it must be a finite
+// number and nothing else.
+void DDX_Text(CDataExchange* pDX, unsigned id, double& value, int decimals);
 // A check box's state: 1 checked, 0 clear.
 void DDX_Check(CDataExchange* pDX, unsigned id, int& value);
 // When reading: `value`, just read from the last exchanged control, must lie in min to max,
 // both included. Writing checks nothing.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+// The same for a number with a fraction; the message shows the bounds with one decimal.
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/Dialog.h"
 
 #include "platform/gdi/FontFaces.h"
@@ -5,11 +6,13 @@
 #include "platform/ui/ControlId.h"
 #include "platform/ui/CrispPicture.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogFit.h"
 #include "platform/ui/DialogIds.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -134,7 +137,7 @@ void SetUpReportList(QTableWidget* list, const QFont& font) {
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& t, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromStdString(t.caption));
+    setWindowTitle(QCoreApplication::translate("Dialog", t.caption.c_str()));
     const QFont font = DialogFont(t);
     setFont(font);
     m_baseUnits = BaseUnitsOf(font);
@@ -160,7 +163,7 @@ QRect CDialog::MapDialogRect(int x, int y, int cx, int cy) const {
 }
 
 QWidget* CDialog::CreateControl(const DialogControl& c) {
-    const QString text = QString::fromStdString(c.text);
+    const QString text = QCoreApplication::translate("Dialog", c.text.c_str());
     const QRect rect = MapDialogRect(c.x, c.y, c.cx, c.cy);
     const unsigned id = c.id;
     QWidget* widget = nullptr;
@@ -249,6 +252,7 @@ QWidget* CDialog::CreateControl(const DialogControl& c) {
 int CDialog::DoModal() {
     if (OnInitDialog())
         SetFocusToFirstTabStop();
+    FitControlsToTexts(this);
     // Without a parent the active window (the main frame) owns the dialog for as long as it
     // runs: the dialog stays above it and opens over its middle. It does not become the Qt
     // parent, which would delete the dialog object with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal dialog built from a dialog template. Every control carries its numeric id; the tab
 // order is the template order; OK (id 1) validates the fields and ends the dialog, Cancel (id 2),

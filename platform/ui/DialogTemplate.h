@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of a dialog as data: caption, size and font of the dialog and its controls in
 // template order. Positions and sizes are in dialog units (a quarter of the font's average

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outside text made safe to show in a message or a title: control characters written out as
 // escapes instead of acting, and long texts cut to a short beginning.

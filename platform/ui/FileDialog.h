@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-name questions of the File commands, behind one replaceable function so that tests
 // can answer them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a function each time the event loop has handled a batch of events and is about to wait
 // for more: the moment to bring toolbar buttons and status panes up to date. It never wakes the

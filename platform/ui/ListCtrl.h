@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list in report view: columns with headings and pixel widths, rows of text cells addressed by
 // row and column (sub-item). The list never sorts: rows stay where they were inserted.

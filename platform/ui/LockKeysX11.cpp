@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 reader of the lock keys, through the keyboard extension's named indicators. Kept apart
 // because the X11 headers define names (KeyPress, None, ...) that clash with Qt's.
 #include "platform/ui/LockKeys.h"

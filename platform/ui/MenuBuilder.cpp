@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MenuBuilder.h"
 
 #include "platform/ui/CommandUI.h"
 #include "platform/ui/ResourceStrings.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,7 +15,7 @@ void AddItems(QMenu* menu, const MenuItemResource* items, std::size_t count, CCm
         if (!item.text) {
             menu->addSeparator();
         } else {
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(QCoreApplication::translate("Menu", item.text));
             action->setStatusTip(ResourcePrompt(item.id));
             BindCommand(action, item.id, target);
         }
@@ -30,6 +32,7 @@ void AddItems(QMenu* menu, const MenuItemResource* items, std::size_t count, CCm
 void BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CCmdTarget* target) {
     for (std::size_t i = 0; i < menu.popupCount; ++i) {
         const MenuItemResource& popup = menu.popups[i];
-        AddItems(bar->addMenu(QString::fromUtf8(popup.text)), popup.items, popup.itemCount, target);
+        AddItems(bar->addMenu(QCoreApplication::translate("Menu", popup.text)), popup.items,
+                 popup.itemCount, target);
     }
 }

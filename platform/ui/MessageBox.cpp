@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/DialogIds.h"
@@ -14,7 +15,14 @@ constexpr unsigned kIconMask = 0xF0;
 
 // A plain box gets the exclamation icon, as a box that asks for it does.
 QMessageBox::Icon IconOf(unsigned type) {
-    return (type & kIconMask) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::Warning;
+    switch (type & kIconMask) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::Warning;
+    }
 }
 } // namespace
 

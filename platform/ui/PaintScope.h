@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Marks the time one of the program's windows paints. While one does, no other widget may be
 // painted at once: the toolkit cannot begin a second painter inside the first (on a scaled screen

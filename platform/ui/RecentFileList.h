@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list of recently opened files, newest first, of a fixed length, kept in the settings as
 // "Recent File List/File1" ... "FileN". Names are kept as the file system spells them, so that a

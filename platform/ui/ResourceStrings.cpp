@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/ResourceStrings.h"
+
+#include <QCoreApplication>
 
 namespace {
 const StringResource* g_table = nullptr;
@@ -13,7 +16,7 @@ void SetStringTable(const StringResource* table, std::size_t count) {
 QString LoadResString(unsigned id) {
     for (std::size_t i = 0; i < g_count; ++i) {
         if (g_table[i].id == id)
-            return QString::fromUtf8(g_table[i].text);
+            return QCoreApplication::translate("StringTable", g_table[i].text);
     }
     return QString();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's string table, registered once at start and looked up by id wherever a window
 // needs a text: tool tips, prompts, indicator texts, messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes of the program's resource tables: strings, menus, toolbars and accelerators. The
 // resource folder holds them as constant data; the window classes build their widgets from them.

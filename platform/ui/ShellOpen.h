@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening an address with the user's default program for it: a web page in the browser, a
 // "mailto:" link in the mail program. Goes through a replaceable function so that tests record

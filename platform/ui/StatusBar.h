@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A status bar of fixed panes. Each pane has an indicator id (0 for a pane that the program writes
 // itself), a style and a width in pixels; a pane with an id shows that id's string while its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A toolbar built from a toolbar table: one action per button carrying its command id, its tool
 // tip from the string table and its image cut from a strip of button images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of a document view: a widget that owns a 32-bit surface of its client size in device
 // pixels (on a scaled screen, the client size times the device pixel ratio) standing for the

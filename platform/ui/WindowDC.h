@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A device context on a view's window pixels: it draws into the view's surface, at the device
 // scale of the screen the view is on, and whatever a drawing operation changed is presented at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as the user opens it: from the Help menu and from the last toolbar button, over
 // the main window, its address buttons leaving it open and OK closing it.
 #include "AppHarness.h"
@@ -5,7 +6,6 @@
 #include "OpenedAddresses.h"
 
 #include "app/AboutDlg.h"
-#include "res/DialogTemplates.h"
 #include "res/Resource.h"
 
 #include <QMenu>
@@ -22,7 +22,7 @@ TEST_F(AboutCommandTest, OpensFromTheHelpMenuAndTheLastToolbarButton) {
     const std::pair<const char*, std::function<void()>> openers[] = {
         {"Help menu",
          [frame] {
-             QMenu* help = frame->menuBar()->actions().at(2)->menu();
+             QMenu* help = frame->menuBar()->actions().last()->menu(); // the last pop-up
              help->popup(frame->mapToGlobal(QPoint(0, 0)));
              QAction* about = help->actions().at(0);
              ASSERT_EQ(CommandOf(about), ID_APP_ABOUT);
@@ -34,8 +34,13 @@ TEST_F(AboutCommandTest, OpensFromTheHelpMenuAndTheLastToolbarButton) {
              ClickTool(ID_APP_ABOUT);
          }},
     };
-    const QString web = QString::fromUtf8(MAKER_WEB_PAGE);
-    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(MAKER_EMAIL);
+    // What the build was configured with: the addresses, or the documentation page and no mail.
+    const CMakerAddresses built = BuiltInMakerAddresses();
+    std::vector<QString> expected;
+    if (!WebButtonAddress(built).isEmpty())
+        expected.push_back(WebButtonAddress(built).toString());
+    if (!built.email.isEmpty())
+        expected.push_back(QStringLiteral("mailto:") + built.email);
     for (const auto& [name, open] : openers) {
         SCOPED_TRACE(name);
         OpenedAddresses opened;
@@ -55,7 +60,7 @@ TEST_F(AboutCommandTest, OpensFromTheHelpMenuAndTheLastToolbarButton) {
         open();
         ASSERT_EQ(runs, 1);
         EXPECT_EQ(openAfter, (std::vector<bool>{true, true, false}));
-        EXPECT_EQ(opened.urls, (std::vector<QString>{web, mail}));
+        EXPECT_EQ(opened.urls, expected);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }

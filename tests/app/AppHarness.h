@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started application on the fixture catalogue, in an empty current directory, with its
 // message boxes and file dialogs answered by the test and its settings starting empty. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message that names what kept the catalogue from loading.
 #include "app/CatalogueMessage.h"
 #include "app/VeskApp.h"

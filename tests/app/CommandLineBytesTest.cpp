@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line read as bytes: a file name keeps the bytes the file system gave, and a
 // refused word is quoted escaped, so that it cannot act on the terminal it is printed to.
 #include "app/CommandLineInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command routing to actions, toolbar buttons, menu items and status panes, with a small fake
 // command target standing for the view.
 #include "platform/ui/CommandUI.h"

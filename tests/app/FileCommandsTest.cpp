@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands and the other accelerators, pressed on the real main window.
 #include "AppHarness.h"
 

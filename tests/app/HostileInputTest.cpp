@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs as a hostile user would give them: catalogue files, a command-line file and a settings
 // file replaced by pipes, devices, folders, dangling links, huge fields and huge files. Each row
 // is answered promptly with its outcome: the program either starts or is refused with a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: menu, toolbar, status bar and the View menu's switches.
 #include "AppHarness.h"
 
@@ -39,23 +40,28 @@ TEST_F(MainWindowTest, OpensMaximisedWithTitleAsMainWindow) {
     EXPECT_EQ(frame->statusBar(), frame->GetStatusBar());
 }
 
-TEST_F(MainWindowTest, MenuHasThreePopUpsWithTheirItems) {
+TEST_F(MainWindowTest, MenuHasFourPopUpsWithTheirItems) {
     ASSERT_FALSE(StartApp().has_value());
     CMainFrame* frame = m_app->GetMainFrame();
     QStringList titles;
     for (const QAction* action : frame->menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"檔案(&F)", "查看(&V)", "說明(&H)"}));
+    EXPECT_EQ(titles, (QStringList{"檔案(&F)", "查看(&V)", "訓練(&T)", "說明(&H)"}));
 
     EXPECT_EQ(ItemTexts(PopUp(frame, 0)), (QStringList{"-", "-", "-", "離開(&X)"}));
     EXPECT_FALSE(PopUp(frame, 0)->separatorsCollapsible());
     EXPECT_EQ(ItemTexts(PopUp(frame, 1)), (QStringList{"工具列(&T)", "狀態列(&S)", "報表"}));
-    EXPECT_EQ(ItemTexts(PopUp(frame, 2)), (QStringList{"關於 vesk(&A)..."}));
+    EXPECT_EQ(ItemTexts(PopUp(frame, 2)),
+              (QStringList{"訓練選項(&O)...", "重播(&R)", "-", "考試(&E)", "開啟考題(&P)...",
+                           "匯出考題(&X)..."}));
+    EXPECT_EQ(ItemTexts(PopUp(frame, 3)), (QStringList{"關於 vesk(&A)..."}));
 
     const std::vector<std::pair<int, std::vector<unsigned>>> commands = {
         {0, {0, 0, 0, ID_APP_EXIT}},
         {1, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_REPORT}},
-        {2, {ID_APP_ABOUT}},
+        {2,
+         {ID_TRAINING_OPTIONS, ID_OBSERVE_REPLAY, 0, ID_EXAM_START, ID_EXAM_OPEN, ID_EXAM_EXPORT}},
+        {3, {ID_APP_ABOUT}},
     };
     for (const auto& [popup, ids] : commands) {
         const QList<QAction*> actions = PopUp(frame, popup)->actions();

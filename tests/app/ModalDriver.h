@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a modal dialog that a command is about to open: the test's function runs on it once it
 // is up, inside its modal loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the addresses the program asks the desktop to open, in place of starting a browser or
 // a mail program, while the object lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names survive as the file system spells them: one that is not UTF-8 opens its file and
 // comes back unchanged from the recent-file list, which is written as soon as it changes; one
 // with control characters is shown escaped. A settings file that is not a plain file is left

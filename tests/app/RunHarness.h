@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The started program with time and chance in the test's hands: the clock reads what the test
 // sets, the pauses of the meteor animation take no time, and the test decides which observation

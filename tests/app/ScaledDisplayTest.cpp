@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a scaled screen: it starts, paints and runs an observation whatever the scale
 // factor or font resolution it was started with (ctest runs this suite again under
 // QT_SCALE_FACTOR 1.25, 1.5 and 2 and QT_FONT_DPI 144), and no paint ever paints another widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash during start-up: it stands centred and painted while the catalogue loads, and is
 // gone once start-up ends, whether the catalogue loaded or not.
 #include "AppHarness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: its centred rectangle and the picture it paints inside its border.
 #include "app/SplashWnd.h"
 

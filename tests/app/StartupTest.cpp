@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from the command line: what starts the main window and what ends the program early.
 #include "AppHarness.h"
 
@@ -47,8 +48,8 @@ TEST_F(StartupTest, HelpVersionAndBadCommandLinesAnswerWithoutAWindow) {
         const char* err;
     };
     const Case cases[] = {
-        {{"--version"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n$", "^$"},
-        {{"-v"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n$", "^$"},
+        {{"--version"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n網站：.+\nE-mail：.+\n$", "^$"},
+        {{"-v"}, 0, "^vesk [0-9]+\\.[0-9]+\\.[0-9]+\n網站：.+\nE-mail：.+\n$", "^$"},
         {{"--help"}, 0, "-h, --help.*\n.*-v, --version", "^$"},
         {{"-platform", "xcb", "--help"}, 0, "-h, --help", "^$"},
         {{"a.txt", "b.txt"}, 1, "^$", "^vesk: 只能指定一個檔案。\n$"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report and the settings opened from their real toolbar buttons: the report lists the run's
 // meteors newest first; a famous shower chosen in the settings moves the view and the radiant;
 // bad fields are refused while the dialog stays open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steering the chart from the real toolbar: buttons grey out at their limits once the program
 // goes idle, the overlay switches show pressed and released, and each button rewrites only its
 // own status pane.

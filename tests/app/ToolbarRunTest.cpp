@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An observation run started and ended from the real toolbar, with a fast clock: the buttons
 // that must wait for the end grey out, zoom and pan answer with their refusal, the meteors stay
 // for the report until the next start, and the clock pane shows the time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CWzdBitmap: the palette from the colour table, the light-grey replacement, and empty objects
 // for missing or bad bitmaps.
 #include "app/WzdBitmap.h"

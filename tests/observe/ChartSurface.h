@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test fixtures for drawing: a chart stand-in that any XOR left behind would show on, the view's
 // meteor and train pens, and a recorder that looks at the picture at every pause.

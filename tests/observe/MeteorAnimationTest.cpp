@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meteor animation on an 800 × 600 chart stand-in: how many steps a path takes, where the
 // segment stands at each pause, which pens draw it, the pauses of a train, and that the chart is
 // unchanged afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spawn test of the observation run: its formula, its share of the random sequence and its
 // odds over a long replayed run.
 #include "observe/MeteorSpawn.h"

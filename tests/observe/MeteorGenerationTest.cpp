@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The making of a meteor from the program's random draw.
 #include "observe/MeteorGeneration.h"
 #include "observe/RandomDraw.h"

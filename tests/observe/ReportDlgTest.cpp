@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a run read from a small catalogue: headings, rows newest first, the nearest named
 // star at each end of a meteor, magnitude class and train.
 #include "observe/ReportDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation drawn through a view's window context reaches the screen step by step: every
 // pause comes after exactly one more repaint of the window than the pause before, which shows
 // both the erase and the draw of the step, and the steps keep to deadlines 10 ms apart however

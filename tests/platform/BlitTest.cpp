@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory contexts, bitmaps, filling and block transfers.
 #include "SurfaceMask.h"
 

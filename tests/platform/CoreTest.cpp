@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's values: C-locale formatting, Big5 text, time, chance and rectangles.
 #include "platform/core/Big5.h"
 #include "platform/core/CFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs built from templates: control ids, geometry in dialog units, focus and tab order, the
 // OK and Cancel paths, notifications, and the data exchange with its standard messages.
 #include "platform/ui/Dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap reader: header fields, colour count, pixel order, and refusal of every kind of bad
 // data without reading outside it.
 #include "platform/gdi/Dib.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star glyphs of the chart, pixel for pixel, and the ellipse rule they come from.
 #include "SurfaceMask.h"
 #include "platform/gdi/GlyphStamper.h"

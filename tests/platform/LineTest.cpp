@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines: the end point left out by a thin cosmetic pen and covered by the others, round-ended
 // wide pens, exclusive-or drawing and clipping of far-off ends.
 #include "SurfaceMask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines against cells drawn by the classic drawing services (tests/fixtures/reference-lines.txt):
 // each cell is a 24 x 24 black bitmap with one white line drawn by exclusive-or, '#' lit.
 #include "SurfaceMask.h"

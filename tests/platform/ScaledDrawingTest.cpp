@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing onto surfaces of a scaled screen: lines with their pens widened, the marker bitmap
 // enlarged by whole pixels, rectangles and text at the device resolution, and exclusive-or
 // drawing twice still restoring every pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of small surfaces for pixel-exact tests: a region becomes one string per row, one
 // character per pixel, so an expected mask can be written in the test as it looks.

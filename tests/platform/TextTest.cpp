@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: Big5 bytes decoded and drawn with the selected or the default font.
 #include "SurfaceMask.h"
 

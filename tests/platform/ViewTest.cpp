@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window surface of a view: drawing through GetDC reaches it and is shown at once outside a
 // paint; a paint draws into it and copies it to the screen without repainting again.
 #include "platform/ui/View.h"

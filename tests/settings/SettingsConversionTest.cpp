@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between the view state and the settings dialog's numbers, without a window.
 #include "settings/SettingsConversion.h"
 #include "sky/Projection.h"

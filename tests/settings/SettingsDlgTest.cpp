@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog driven as a user would: its layout, the famous showers, OK and Cancel, and
 // the refusal of bad numbers.
 #include "settings/SettingsDlg.h"

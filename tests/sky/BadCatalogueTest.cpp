@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad catalogue files, one row per case: each stops the load with the file, the record and the
 // kind of fault, and leaves nothing half-loaded behind. Every row is run from files on disk and
 // from the same texts in memory, which must give the same error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A projection pass over the shipped catalogue puts every star, label and segment end on exactly
 // the pixel of the plain projection formula (kept here, computed afresh with the library's sine,
 // cosine and arc cosine), whichever views come before: a new centre, a new scale at the same

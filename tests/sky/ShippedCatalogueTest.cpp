@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue files shipped in data/, loaded through the document as the program loads them:
 // every star, label and figure is there, the names are the Big5 bytes the chart shows, and a few
 // well-known stars sit where the sky has them.

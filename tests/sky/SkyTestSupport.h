@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the sky suite: a scratch directory for catalogue files, and stars placed at chosen
 // screen points.

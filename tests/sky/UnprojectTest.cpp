@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inverse of the chart projection: from a pixel of the client area back to the sky.
 #include "sky/Projection.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts vesk on the X11 platform under a virtual X server, chosen with the toolkit's own
 # -platform option as a user would (so the program must leave that option to the toolkit), waits for its main window (known by
 # the caption the chart gives it once painted, unlike the splash), leaves it the way a user does

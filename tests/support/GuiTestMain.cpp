@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the suites that use Qt: a QApplication on the offscreen platform, with the test
 // mode of QStandardPaths so that no test reads or writes the user's own settings.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A time of day on a fixed day, in local time, as the program's clock would read it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds packed device-independent bitmaps for tests, and patches their header fields.
 

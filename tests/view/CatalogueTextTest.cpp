@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every name of the shipped catalogue, drawn through a device context, lights exactly the pixels
 // that Qt's text engine lights for it, in both fonts the chart uses, over a varied background,
 // with the opaque and the transparent background mode, and cut off at each edge of the surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the view for real: the shipped catalogue at the default view, the caption, and
 // printing through the dialog seam.
 #include "ViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The render pipeline on a real view: star glyphs, names, constellations and the radiant marker,
 // read back from the window's pixels.
 #include "ViewFixture.h"

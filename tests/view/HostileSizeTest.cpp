@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's client area at 1 x 1, at no height, at no width and back, idle and during an
 // observation: nothing crashes or divides by zero (the sanitizer build checks the latter), ticks
 // on an empty client area only write the clock, and the chart comes back with the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One simulated hour of watching at 60 meteors a minute on the shipped catalogue: the clock,
 // the timer and the pauses go through their seams, so the hour runs in seconds. Thousands of
 // meteors are animated; afterwards the document holds every one of them in order, the report

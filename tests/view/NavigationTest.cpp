@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The navigation arithmetic and the enabling rules, without a window.
 #include "view/Navigation.h"
 #include "sky/ChartView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observation run driven through the view's commands and ticks, with the clock, the chance
 // and the pauses replaced: meteors come on the ticks that fall due, the chart is left as it was,
 // the clock runs in pane 4, and start, report and settings are greyed while the run lasts.
@@ -8,6 +9,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "support/DrawFor.h"
+#include "support/EnableRecorder.h"
 #include "support/LocalTime.h"
 
 #include <QSet>
@@ -17,13 +19,6 @@
 #include <optional>
 
 namespace {
-
-class CEnableRecorder : public CCmdUI {
-public:
-    explicit CEnableRecorder(unsigned id) : CCmdUI(id) {}
-    void Enable(bool on) override { enabled = on; }
-    std::optional<bool> enabled;
-};
 
 class CRunTest : public CViewTest {
 protected:

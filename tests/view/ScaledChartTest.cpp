@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped chart on a scaled screen (ctest runs this suite under the scale factors of the
 // scaled-display runs; at scale 1 it checks the same of the plain screen).
 #include "ShippedChartHost.h"

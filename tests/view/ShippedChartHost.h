@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real chart view over the shipped catalogue, 800 x 600, in a window, shown and exposed,
 // reporting to a recording stand-in for its host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star class rule, the constellation segment filter.
 #include "view/StarGlyph.h"
 #include "view/ConLineFilter.h"

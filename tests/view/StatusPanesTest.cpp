@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which status panes the paint and each command rewrite, and with what text.
 #include "ViewFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status pane texts and the radiant's screen point, without a window.
 #include "view/StatusTexts.h"
 #include "view/RadiantPoint.h"

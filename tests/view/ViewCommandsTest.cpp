@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The navigation and display commands on a real view: the radiant marker, the refusals while
 // observing, and the update handlers.
 #include "ViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report and the settings opened through the view's commands: the report names the stars of
 // the chart as last drawn, and the settings set the view and the status bar on OK and leave them
 // alone on Cancel.

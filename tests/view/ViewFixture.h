@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real chart view in a small window, reporting to a recording stand-in for its host, over a
 // catalogue the test fills itself. The view is

@@ -1,0 +1,811 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_TW">
+<context>
+    <name>CatalogueMessage</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>請輸入一個整數。</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>請輸入一個介於 %d 和 %d 之間的整數。</source>
+        <translation>Please enter a whole number between %d and %d.</translation>
+    </message>
+    <message>
+        <source>請輸入一個數字。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>請輸入一個介於 %.1f 和 %.1f 之間的數字。</source>
+        <translation>Please enter a number between %.1f and %.1f.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>關於“Orvane”</source>
+        <translation>About “Orvane”</translation>
+    </message>
+    <message>
+        <source>Orvane 1.3 bata 版</source>
+        <translation>Orvane 1.3 bata</translation>
+    </message>
+    <message>
+        <source>版權所有 © 2026</source>
+        <translation>Copyright © 2026</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>如果您發現了本軟體的錯誤或您有好的建議請到</source>
+        <translation>Found an error, or have a suggestion? Tell us:</translation>
+    </message>
+    <message>
+        <source>網站：%1</source>
+        <translation>Web: %1</translation>
+    </message>
+    <message>
+        <source>vesk 團隊</source>
+        <translation>vesk team</translation>
+    </message>
+    <message>
+        <source>E-mail：%1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>參數設置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>視野中心</source>
+        <translation>View centre</translation>
+    </message>
+    <message>
+        <source>輻射中心</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>赤經</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>赤緯</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>流星頻率</source>
+        <translation>Meteor rate</translation>
+    </message>
+    <message>
+        <source>視野半徑</source>
+        <translation>Field radius</translation>
+    </message>
+    <message>
+        <source>/分鐘﹝1~60﹞</source>
+        <translation>/min (1-60)</translation>
+    </message>
+    <message>
+        <source>南緯</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>著名流星群</source>
+        <translation>Famous showers</translation>
+    </message>
+    <message>
+        <source>訓練選項</source>
+        <translation>Training options</translation>
+    </message>
+    <message>
+        <source>寫實流星模型</source>
+        <translation>Realistic meteors</translation>
+    </message>
+    <message>
+        <source>流星群</source>
+        <translation>Shower</translation>
+    </message>
+    <message>
+        <source>每小時</source>
+        <translation>Per hour</translation>
+    </message>
+    <message>
+        <source>顆﹝6~600﹞</source>
+        <translation>meteors (6-600)</translation>
+    </message>
+    <message>
+        <source>族群指數 r</source>
+        <translation>Population index r</translation>
+    </message>
+    <message>
+        <source>﹝1.5~4.0﹞</source>
+        <translation>(1.5-4.0)</translation>
+    </message>
+    <message>
+        <source>進入速度</source>
+        <translation>Entry speed</translation>
+    </message>
+    <message>
+        <source>km/s﹝11~72﹞</source>
+        <translation>km/s (11-72)</translation>
+    </message>
+    <message>
+        <source>偶發流星</source>
+        <translation>Sporadic meteors</translation>
+    </message>
+    <message>
+        <source>顆﹝0~60﹞</source>
+        <translation>meteors (0-60)</translation>
+    </message>
+    <message>
+        <source>輻射點高度</source>
+        <translation>Radiant altitude</translation>
+    </message>
+    <message>
+        <source>°﹝1~90﹞</source>
+        <translation>° (1-90)</translation>
+    </message>
+    <message>
+        <source>種子</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>考試：估計頻率</source>
+        <translation>Exam: estimate the rate</translation>
+    </message>
+    <message>
+        <source>你估計每小時有多少顆流星？</source>
+        <translation>How many meteors an hour did you see?</translation>
+    </message>
+    <message>
+        <source>顆／小時</source>
+        <translation>per hour</translation>
+    </message>
+</context>
+<context>
+    <name>FamousShowers</name>
+    <message>
+        <source>寶瓶座</source>
+        <translation>Aquarids</translation>
+    </message>
+    <message>
+        <source>金牛座</source>
+        <translation>Taurids</translation>
+    </message>
+    <message>
+        <source>獅子座</source>
+        <translation>Leonids</translation>
+    </message>
+    <message>
+        <source>天龍座</source>
+        <translation>Draconids</translation>
+    </message>
+    <message>
+        <source>天琴座</source>
+        <translation>Lyrids</translation>
+    </message>
+    <message>
+        <source>英仙座</source>
+        <translation>Perseids</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>離開(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>工具列(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>狀態列(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>報表</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>關於 vesk(&amp;A)...</source>
+        <translation>&amp;About vesk...</translation>
+    </message>
+    <message>
+        <source>檔案(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>說明(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>訓練選項(&amp;O)...</source>
+        <translation>Training &amp;Options...</translation>
+    </message>
+    <message>
+        <source>重播(&amp;R)</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>考試(&amp;E)</source>
+        <translation>&amp;Exam</translation>
+    </message>
+    <message>
+        <source>開啟考題(&amp;P)...</source>
+        <translation>O&amp;pen Exam...</translation>
+    </message>
+    <message>
+        <source>匯出考題(&amp;X)...</source>
+        <translation>E&amp;xport Exam...</translation>
+    </message>
+    <message>
+        <source>訓練(&amp;T)</source>
+        <translation>&amp;Training</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>從</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Mag.</translation>
+    </message>
+    <message>
+        <source>備注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>有尾跡</source>
+        <translation>train</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>就緒</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>大寫</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>數字</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>滾動</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>
+放大</source>
+        <translation>
+Zoom in</translation>
+    </message>
+    <message>
+        <source>
+縮小</source>
+        <translation>
+Zoom out</translation>
+    </message>
+    <message>
+        <source>
+開始觀測</source>
+        <translation>
+Start observation</translation>
+    </message>
+    <message>
+        <source>
+結束觀測</source>
+        <translation>
+End observation</translation>
+    </message>
+    <message>
+        <source>
+向上</source>
+        <translation>
+Up</translation>
+    </message>
+    <message>
+        <source>
+向下</source>
+        <translation>
+Down</translation>
+    </message>
+    <message>
+        <source>
+向左</source>
+        <translation>
+Left</translation>
+    </message>
+    <message>
+        <source>
+向右</source>
+        <translation>
+Right</translation>
+    </message>
+    <message>
+        <source>
+提高極限星等</source>
+        <translation>
+Raise limiting magnitude</translation>
+    </message>
+    <message>
+        <source>
+降低極限星等</source>
+        <translation>
+Lower limiting magnitude</translation>
+    </message>
+    <message>
+        <source>
+顯示報表</source>
+        <translation>
+Show report</translation>
+    </message>
+    <message>
+        <source>
+顯示恆星名稱</source>
+        <translation>
+Show star names</translation>
+    </message>
+    <message>
+        <source>
+參數設置</source>
+        <translation>
+Settings</translation>
+    </message>
+    <message>
+        <source>
+顯示星座名稱</source>
+        <translation>
+Show constellation names</translation>
+    </message>
+    <message>
+        <source>
+顯示星座連線</source>
+        <translation>
+Show constellation lines</translation>
+    </message>
+    <message>
+        <source>
+顯示輻射中心</source>
+        <translation>
+Show radiant</translation>
+    </message>
+    <message>
+        <source>顯示程式信息，版本號和版權
+關於</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>結束應用程式；提示儲存文件
+離開</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>建立新文件
+開新檔案</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>開啟現有文件
+開啟舊檔</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>儲存使用中的文件
+儲存檔案</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>列印使用中的文件
+列印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>以目前的選項列印使用中的文件
+快速列印</source>
+        <translation>Print the active document using current options
+Quick Print</translation>
+    </message>
+    <message>
+        <source>顯示整頁
+預覽列印</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>複製選取範圍並放到剪貼簿
+複製</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>剪下選取範圍並放到剪貼簿
+剪下</source>
+        <translation>Cut the selection and put it on the Clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>插入剪貼簿內容
+貼上</source>
+        <translation>Insert Clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <source>復原上一個動作
+復原</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>切換到下一個視窗窗格
+下一個窗格</source>
+        <translation>Switch to the next window pane
+Next Pane</translation>
+    </message>
+    <message>
+        <source>切換回上一個視窗窗格
+上一個窗格</source>
+        <translation>Switch back to the previous window pane
+Previous Pane</translation>
+    </message>
+    <message>
+        <source>顯示或隱藏工具列
+切換工具列</source>
+        <translation>Show or hide the toolbar
+Toggle ToolBar</translation>
+    </message>
+    <message>
+        <source>顯示或隱藏狀態列
+切換狀態列</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>開啟舊檔</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存新檔</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>所有檔案 (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message>
+        <source>無法開啟文件 %1。</source>
+        <translation>Cannot open the document %1.</translation>
+    </message>
+    <message>
+        <source>無法儲存文件 %1。</source>
+        <translation>Cannot save the document %1.</translation>
+    </message>
+    <message>
+        <source>vesk：流星目視觀測訓練程式。</source>
+        <translation>vesk: a trainer for visual meteor observers.</translation>
+    </message>
+    <message>
+        <source>檔案
+啟動後要開啟的文件。</source>
+        <translation>file
+The document to open after start-up.</translation>
+    </message>
+    <message>
+        <source>顯示這份說明後結束。</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>顯示版本後結束。</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>只能指定一個檔案。</source>
+        <translation>Only one file can be given.</translation>
+    </message>
+    <message>
+        <source>無法載入星表 %1：第 %2 筆記錄%3。</source>
+        <translation>Cannot load the catalogue %1: record %2%3.</translation>
+    </message>
+    <message>
+        <source>無法載入星表 %1：%2。</source>
+        <translation>Cannot load the catalogue %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>找不到這個檔案</source>
+        <translation>the file was not found</translation>
+    </message>
+    <message>
+        <source>無法讀取這個檔案</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>的數值欄位不是數字</source>
+        <translation> has a number field that is not a number</translation>
+    </message>
+    <message>
+        <source>超出 5999 顆恆星的上限</source>
+        <translation> goes beyond the limit of 5999 stars</translation>
+    </message>
+    <message>
+        <source>的星座編號不在 0 到 89 之間</source>
+        <translation> has a constellation number outside 0 to 89</translation>
+    </message>
+    <message>
+        <source>的文字欄位太長</source>
+        <translation> has a text field that is too long</translation>
+    </message>
+    <message>
+        <source>不完整：應有 89 筆星座名稱</source>
+        <translation>incomplete: there must be 89 constellation names</translation>
+    </message>
+    <message>
+        <source>檔案太大，不像星表</source>
+        <translation>the file is too large to be a catalogue</translation>
+    </message>
+    <message>
+        <source>不是文字檔</source>
+        <translation>not a text file</translation>
+    </message>
+    <message>
+        <source>本機說明文件</source>
+        <translation>local documentation</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>這台電腦上找不到 vesk 的說明文件。</source>
+        <translation>The documentation of vesk is not installed on this computer.</translation>
+    </message>
+    <message>
+        <source>這個版本的 vesk 在建置時沒有設定電子郵件地址。</source>
+        <translation>This copy of vesk was built without an e-mail address.</translation>
+    </message>
+    <message>
+        <source>網站：%1
+E-mail：%2</source>
+        <translation>Web: %1
+E-mail: %2</translation>
+    </message>
+    <message>
+        <source>的數值欄位太長</source>
+        <translation> has a number field that is too long</translation>
+    </message>
+    <message>
+        <source>的文字欄位不是 Big5 文字</source>
+        <translation> has a text field that is not Big5 text</translation>
+    </message>
+    <message>
+        <source>的赤緯符號不是 1 或 -1</source>
+        <translation> has a declination sign that is not 1 or -1</translation>
+    </message>
+    <message>
+        <source>換算出的位置超出數值範圍</source>
+        <translation> gives a position outside the range of numbers</translation>
+    </message>
+    <message>
+        <source>超出 %1 條星座連線的上限</source>
+        <translation> goes beyond the limit of %1 constellation segments</translation>
+    </message>
+    <message>
+        <source>這是指向不存在目標的符號連結</source>
+        <translation>it is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>這是資料夾，不是檔案</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>這是具名管道，不是檔案</source>
+        <translation>it is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>這是裝置，不是檔案</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>這不是一般檔案</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>檔案太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>無法開啟文件 %1：%2。</source>
+        <translation>Cannot open the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法儲存文件 %1：%2。</source>
+        <translation>Cannot save the document %1: %2.</translation>
+    </message>
+    <message>
+        <source>無法使用設定檔 %1：%2。這次既不讀取也不寫入最近開啟的檔案清單。</source>
+        <translation>Cannot use the settings file %1: %2. The list of recent files is neither read nor written this time.</translation>
+    </message>
+    <message>
+        <source>寫實流星模型、ZHR 的條件與觀測的種子
+訓練選項</source>
+        <translation>Realistic meteors, the figures of the ZHR and the seed of the runs
+Training options</translation>
+    </message>
+    <message>
+        <source>隱藏輻射點與頻率的觀測；結束後在星圖上點出輻射點並估計頻率
+考試</source>
+        <translation>A watch with the radiant and the rate hidden; afterwards mark the radiant on the chart and estimate the rate
+Exam</translation>
+    </message>
+    <message>
+        <source>開啟別人匯出的考題，以同樣的種子、輻射點與頻率觀測
+開啟考題</source>
+        <translation>Open an exam someone exported and watch it with the same seed, radiant and rate
+Open exam</translation>
+    </message>
+    <message>
+        <source>把上次觀測（或考試）存成考題檔，讓別人做同一份考題
+匯出考題</source>
+        <translation>Save the last watch (or exam) as an exam file, for someone else to take the same exam
+Export exam</translation>
+    </message>
+    <message>
+        <source>以上次觀測的種子再觀測一次：同樣的流星在同樣的時刻出現
+重播</source>
+        <translation>Watch the last run again from its seed: the same meteors at the same moments
+Replay</translation>
+    </message>
+</context>
+<context>
+    <name>Training</name>
+    <message>
+        <source>相當於 ZHR %.0f ± %.0f（極限星等 %.1f）</source>
+        <translation>An hour of it: ZHR %.0f ± %.0f (limit %.1f)</translation>
+    </message>
+    <message>
+        <source>相當於 ZHR －</source>
+        <translation>An hour of it: ZHR -</translation>
+    </message>
+    <message>
+        <source>視野中心距輻射點 %.0f°（宜 40~50°，且要高）</source>
+        <translation>Centre %.0f° from radiant (best 40-50°, high)</translation>
+    </message>
+    <message>
+        <source>上次：%llu</source>
+        <translation>Last: %llu</translation>
+    </message>
+    <message>
+        <source>還沒有可以重播的觀測</source>
+        <translation>There is no run to replay yet</translation>
+    </message>
+    <message>
+        <source>vesk 考題 (*.vesk-exam);;所有檔案 (*)</source>
+        <translation>vesk exams (*.vesk-exam);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>開啟考題</source>
+        <translation>Open Exam</translation>
+    </message>
+    <message>
+        <source>匯出考題</source>
+        <translation>Export Exam</translation>
+    </message>
+    <message>
+        <source>無法讀取考題檔 %s。</source>
+        <translation>Cannot read the exam file %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是一般的檔案。</source>
+        <translation>%s is not a regular file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 太大，不是 vesk 的考題。</source>
+        <translation>The exam file %s is too large to be a vesk exam.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 不是有效的 JSON：%s。</source>
+        <translation>The exam file %s is not valid JSON: %s.</translation>
+    </message>
+    <message>
+        <source>%s 不是 vesk 的考題檔。</source>
+        <translation>%s is not a vesk exam file.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 是較新版本（%d）的格式，本程式讀不了。</source>
+        <translation>The exam file %s has a newer format (version %d) than this program reads.</translation>
+    </message>
+    <message>
+        <source>考題檔 %s 的「%s」缺少、不是數字或超出範圍。</source>
+        <translation>In the exam file %s, &quot;%s&quot; is missing, not a number or out of range.</translation>
+    </message>
+    <message>
+        <source>無法寫入考題檔 %s：%s。</source>
+        <translation>Cannot write the exam file %s: %s.</translation>
+    </message>
+    <message>
+        <source>考試結束：請在星圖上點出你估計的輻射點。</source>
+        <translation>The exam is over: click where you think the radiant is.</translation>
+    </message>
+    <message>
+        <source>輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）
+每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%
+相當於 ZHR：估計 %.0f，實際 %.0f
+這次考試出現了 %d 顆流星。種子 %llu</source>
+        <translation>Radiant error %.1f° (true radiant %dh %02dm  %+.0f°)
+Meteors an hour: estimated %d, true %d, error %+.0f%%
+As ZHR: estimated %.0f, true %.0f
+This exam showed %d meteors. Seed %llu</translation>
+    </message>
+</context>
+<context>
+    <name>ViewTexts</name>
+    <message>
+        <source>視野中心：%.3fh   %.3f°</source>
+        <translation>Centre: %.3fh   %.3f°</translation>
+    </message>
+    <message>
+        <source>視野中心：%.3fh  %.3f°</source>
+        <translation>Centre: %.3fh  %.3f°</translation>
+    </message>
+    <message>
+        <source>視野半徑：%.0f°</source>
+        <translation>Field radius: %.0f°</translation>
+    </message>
+    <message>
+        <source>極限星等 %.1f</source>
+        <translation>Lim. mag. %.1f</translation>
+    </message>
+    <message>
+        <source>觀測時不要隨便改變視野</source>
+        <translation>Do not change the field of view during an observation</translation>
+    </message>
+    <message>
+        <source>觀測時不要東張西望</source>
+        <translation>Do not look around during an observation</translation>
+    </message>
+</context>
+</TS>

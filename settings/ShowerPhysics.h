@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the realistic sky knows of the six famous showers, row for row beside their list
+// (FamousShowers.h): the radiants stay the list's; these add each shower's entry speed,
+// population index and typical zenithal hourly rate.
+
+#include <array>
+
+struct CShowerPhysics {
+    const char* m_code;       // the IAU three-letter code of the shower
+    int m_entrySpeed;         // km/s, outside the atmosphere
+    double m_populationIndex; // r
+    double m_zhr;             // typical zenithal hourly rate at the maximum
+};
+
+extern const std::array<CShowerPhysics, 6> kShowerPhysics;
+
+// The row of the famous shower whose radiant is exactly hours, minutes, degrees, south; -1 for
+// any other radiant.
+int FamousShowerAt(int hours, int minutes, int degrees, int south);

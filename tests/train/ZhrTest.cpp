@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/Zhr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Worked examples of the visual method's literature.
+TEST(Zhr, EachCorrectionMatchesItsWorkedExample) {
+    // 12 meteors in 15 minutes are an hourly rate of 48.
+    EXPECT_DOUBLE_EQ(ObservedHourlyRate(12, 0.25), 48.0);
+    // 20 % of the field under clouds: F = 1.25.
+    EXPECT_DOUBLE_EQ(ObstructionCorrection(0.2), 1.25);
+    // r = 2 and a limiting magnitude of 5.5 double the rate.
+    EXPECT_DOUBLE_EQ(LimitingMagnitudeCorrection(2.0, 5.5), 2.0);
+    // A radiant 30° high halves the rate: divide by 0.5.
+    EXPECT_NEAR(RadiantAltitudeCorrection(30.0), 2.0, 1e-12);
+    // The radiant overhead, a sky of magnitude 6.5: the ZHR is the hourly rate.
+    EXPECT_NEAR(ZenithalHourlyRate({48, 1.0, 6.5, 2.5, 90.0}), 48.0, 1e-12);
+}
+
+TEST(Zhr, APerseidWatchOfThreeHours) {
+    // The worked example of the Finnish observers' guide (Ursa, Meteoriopas 9.9): 31 Perseids in
+    // 3.08 hours, r = 1.98, limiting magnitude 6.04 (C = 1.37), the radiant 50° high (K = 1.31),
+    // F = 1.09: ZHR 19.7 from the rounded factors, error 3.5; reported as 20 ± 4.
+    const double zhr = ZenithalHourlyRate({31, 3.08, 6.04, 1.98, 50.0, 1.0 - 1.0 / 1.09});
+    EXPECT_NEAR(LimitingMagnitudeCorrection(1.98, 6.04), 1.37, 0.005);
+    EXPECT_NEAR(RadiantAltitudeCorrection(50.0), 1.31, 0.005);
+    EXPECT_NEAR(zhr, 19.7, 0.15);
+    EXPECT_NEAR(ZhrError(19.7, 31), 3.5, 0.05);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The realistic sky driven through the view's commands and ticks, with the clock and the pauses
+// replaced: a replay brings the same meteors onto the same screens however long the steps take,
+// the chart is left as it was, and the options dialog sets what the next run uses.
+#include "ViewFixture.h"
+
+#include "observe/Meteor.h"
+#include "platform/core/Seams.h"
+#include "platform/ui/MessageBox.h"
+#include "res/TrainingTexts.h"
+#include "train/SkyGeometry.h"
+#include "train/TrainingDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using CMeteorKey = std::tuple<int, int, int, int, int, int, int>;
+
+class CRealisticRunTest : public CViewTest {
+protected:
+    CRealisticRunTest() {
+        platform::SetClock([this] { return m_now; });
+        // Every pause records what the window shows at that moment, and lets the clock run on by
+        // m_secondsPerPause: a slow machine.
+        platform::SetSleeper([this](unsigned) {
+            m_screens.push_back(
+                qHash(QByteArrayView(Surface().constBits(), Surface().sizeInBytes())));
+            m_now += m_secondsPerPause;
+        });
+        SetMessageBoxHook([this](const QString& text, unsigned) {
+            m_messages.push_back(text);
+            return 1;
+        });
+        AddStar(400, 300, 1.0, "Alp");
+        AddStar(200, 150, 2.0, "Bet");
+        PlaceRadiant(500, 250);
+        m_view->Training().m_realistic = 1;
+        m_view->Training().m_hourlyRate = 600;
+        m_view->Training().m_sporadicRate = 60;
+        m_view->Training().m_seed = 0; // a new seed for the run
+    }
+    ~CRealisticRunTest() override {
+        platform::SetClock({});
+        platform::SetSleeper({});
+        SetMessageBoxHook({});
+    }
+
+    // Runs `ticks` ticks of an observation started by `command` and returns its meteors.
+    std::vector<CMeteorKey> Run(unsigned command, int ticks) {
+        m_screens.clear();
+        EXPECT_TRUE(Command(command));
+        EXPECT_EQ(m_view->Run().IsObserving(), true);
+        for (int i = 0; i < ticks; ++i)
+            m_view->OnTimer(1);
+        EXPECT_TRUE(Command(ID_OBSERVE_END));
+        std::vector<CMeteorKey> meteors;
+        for (const auto& m : m_view->Run().Meteors())
+            meteors.emplace_back(m->m_start.x, m->m_start.y, m->m_end.x, m->m_end.y, m->m_speed,
+                                 m->m_magnitude, m->m_hasTrain);
+        return meteors;
+    }
+
+    std::time_t m_now = 1700000000;
+    int m_secondsPerPause = 0;
+    std::vector<std::size_t> m_screens;
+    std::vector<QString> m_messages;
+};
+
+TEST_F(CRealisticRunTest, AReplayBringsTheSameMeteorsOntoTheSameScreensWhateverTheStepsTake) {
+    Paint();
+    const QImage chart = Surface().copy();
+    // Five minutes at 600 shower and 60 sporadic meteors an hour: some 55 meteors.
+    const auto first = Run(ID_OBSERVE_START, 3000);
+    const auto firstScreens = m_screens;
+    ASSERT_GT(first.size(), 25u);
+    ASSERT_LT(first.size(), 90u);
+    EXPECT_EQ(Surface(), chart); // every line was drawn twice
+    const std::uint64_t seed = m_view->LastRun().m_seed;
+    ASSERT_NE(seed, 0u);
+
+    // The replay on a machine where every pause takes a second, after the view was panned.
+    m_secondsPerPause = 1;
+    m_view->ChartView().m_centerRA += 0.2;
+    Redraw();
+    const auto replay = Run(ID_OBSERVE_REPLAY, 3000);
+    EXPECT_EQ(m_view->LastRun().m_seed, seed);
+    EXPECT_EQ(replay, first);
+    EXPECT_EQ(m_screens, firstScreens);
+    EXPECT_EQ(Surface(), chart); // the view the run was made in is back
+
+    // A new run draws a new seed and so other meteors.
+    m_secondsPerPause = 0;
+    const auto other = Run(ID_OBSERVE_START, 3000);
+    EXPECT_NE(m_view->LastRun().m_seed, seed);
+    EXPECT_NE(other, first);
+}
+
+TEST_F(CRealisticRunTest, AFixedSeedMakesEveryRunTheSame) {
+    m_view->Training().m_seed = 4242;
+    Paint();
+    const auto first = Run(ID_OBSERVE_START, 600);
+    EXPECT_EQ(m_view->LastRun().m_seed, 4242u);
+    EXPECT_EQ(Run(ID_OBSERVE_START, 600), first);
+}
+
+TEST_F(CRealisticRunTest, MeteorsStartOnTheChartAndFlyAwayFromTheRadiant) {
+    m_view->Training().m_sporadicRate = 0;
+    Paint();
+    const auto meteors = Run(ID_OBSERVE_START, 3000);
+    ASSERT_FALSE(meteors.empty());
+    int away = 0, moving = 0;
+    for (const auto& [x0, y0, x1, y1, speed, magnitude, train] : meteors) {
+        EXPECT_TRUE(Client().PtInRect(CPoint(x0, y0)));
+        EXPECT_GE(speed, 1);
+        EXPECT_GE(magnitude, 1);
+        EXPECT_LE(magnitude, 6);
+        const long before = (x0 - 500L) * (x0 - 500L) + (y0 - 250L) * (y0 - 250L);
+        const long after = (x1 - 500L) * (x1 - 500L) + (y1 - 250L) * (y1 - 250L);
+        if (x0 != x1 || y0 != y1) {
+            ++moving;
+            away += after > before ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(away, moving);
+}
+
+TEST_F(CRealisticRunTest, ReplayBeforeAnyRealisticRunIsRefusedWithAMessage) {
+    m_view->Training().m_realistic = 0;
+    Paint();
+    EXPECT_TRUE(Command(ID_OBSERVE_REPLAY));
+    EXPECT_EQ(m_view->Run().IsObserving(), false);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], QString::fromUtf8(kNothingToReplay));
+}
+
+// Runs `inside` on the options dialog once it is up, then presses `close`.
+void WhenTrainingOpen(std::function<void(CTrainingDlg&)> inside, unsigned close) {
+    QTimer::singleShot(0, [inside, close] {
+        auto* dlg = dynamic_cast<CTrainingDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        inside(*dlg);
+        qobject_cast<QPushButton*>(dlg->GetDlgItem(close))->click();
+    });
+}
+
+QLineEdit* EditOf(CDialog& dlg, unsigned id) {
+    return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id));
+}
+
+TEST_F(CRealisticRunTest, TheOptionsDialogShowsTheZhrAndSetsTheNextRuns) {
+    m_view->Training() = CTrainingOptions{};
+    m_view->ChartView().m_limitMag = 5.5;
+    QString zhr, typedZhr, hint;
+    const CChartView& v = m_view->ChartView();
+    const double away =
+        AngularDistance({v.m_centerRA, v.m_centerDec}, {v.m_radiantRA, v.m_radiantDec});
+    WhenTrainingOpen(
+        [&](CTrainingDlg& dlg) {
+            EXPECT_EQ(EditOf(dlg, IDC_HOURLY_RATE)->text(), QString("60"));
+            EXPECT_EQ(EditOf(dlg, IDC_POPULATION_INDEX)->text(), QString("2.5"));
+            zhr = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ZHR))->text();
+            hint = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_LOOK_HINT))->text();
+            qobject_cast<QCheckBox*>(dlg.GetDlgItem(IDC_REALISTIC_MODEL))->setChecked(true);
+            EditOf(dlg, IDC_HOURLY_RATE)->setText("100");
+            EditOf(dlg, IDC_POPULATION_INDEX)->setText("2.0");
+            EditOf(dlg, IDC_RADIANT_ALTITUDE)->setText("30");
+            typedZhr = qobject_cast<QLabel*>(dlg.GetDlgItem(IDC_ZHR))->text();
+        },
+        IDOK);
+    EXPECT_TRUE(Command(ID_TRAINING_OPTIONS));
+    // 60 an hour, r 2.5 and LM 5.5 (x 2.5), the radiant 50° high (/ 0.766): ZHR 196 ± 25.
+    EXPECT_EQ(zhr, QString("相當於 ZHR 196 ± 25（極限星等 5.5）"));
+    // 100, r 2.0 (x 2), 30° (x 2): 400 ± 40.
+    EXPECT_EQ(typedZhr, QString("相當於 ZHR 400 ± 40（極限星等 5.5）"));
+    EXPECT_EQ(
+        hint,
+        QString("視野中心距輻射點 %1°（宜 40~50°，且要高）").arg(std::lround(away / kDegree)));
+    EXPECT_EQ(m_view->Training().m_realistic, 1);
+    EXPECT_EQ(m_view->Training().m_hourlyRate, 100);
+    EXPECT_EQ(m_view->Training().m_populationIndex, 2.0);
+    EXPECT_EQ(m_view->Training().m_radiantAltitude, 30);
+}
+
+TEST_F(CRealisticRunTest, BadOptionsAreRefusedAndCancelKeepsTheOptions) {
+    m_view->Training() = CTrainingOptions{};
+    std::vector<std::pair<unsigned, const char*>> bad = {{IDC_HOURLY_RATE, "601"},
+                                                         {IDC_POPULATION_INDEX, "2,5"},
+                                                         {IDC_POPULATION_INDEX, "9"},
+                                                         {IDC_SEED, "1000000000"}};
+    for (const auto& [id, text] : bad) {
+        m_messages.clear();
+        const unsigned field = id;
+        const QString value = QString::fromUtf8(text);
+        WhenTrainingOpen(
+            [&, field, value](CTrainingDlg& dlg) {
+                EditOf(dlg, field)->setText(value);
+                qobject_cast<QPushButton*>(dlg.GetDlgItem(IDOK))->click();
+                EXPECT_TRUE(dlg.isVisible()) << value.toStdString(); // it stays open
+            },
+            IDCANCEL);
+        EXPECT_TRUE(Command(ID_TRAINING_OPTIONS));
+        EXPECT_EQ(m_messages.size(), 1u) << text;
+        EXPECT_EQ(m_view->Training().m_hourlyRate, 60);
+        EXPECT_EQ(m_view->Training().m_populationIndex, 2.5);
+        EXPECT_EQ(m_view->Training().m_seed, 0);
+    }
+}
+
+} // namespace

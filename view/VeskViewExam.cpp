@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exams through the chart view: started from a seed or opened from a file, answered on the chart
+// once the run has ended, exported for another trainee.
+#include "platform/core/CFormat.h"
+#include "platform/ui/CommandUI.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "res/Resource.h"
+#include "res/TrainingTexts.h"
+#include "sky/Projection.h"
+#include "sky/Units.h"
+#include "train/Exam.h"
+#include "train/ExamFile.h"
+#include "train/ExamRateDlg.h"
+#include "train/RealisticRun.h"
+#include "train/TrainingText.h"
+#include "train/Zhr.h"
+#include "view/VeskView.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+bool CVeskView::ExamUnderWay() const {
+    return m_examAnswerDue != 0 || (m_realisticRun && m_lastRun.m_exam);
+}
+
+void CVeskView::OnExamStart() {
+    GetClientRect(&m_clientRect);
+    const std::uint64_t seed =
+        m_training.m_seed != 0 ? std::uint64_t(m_training.m_seed) : NewRunSeed();
+    // The field's radius, radians: half the client height at the chart's scale.
+    const double fieldRadius = m_clientRect.Height() / 2.0 / m_chartView.m_scale;
+    StartRealisticRun(DrawExam(seed, RecipeHere(seed), fieldRadius));
+}
+
+void CVeskView::OnExamOpen() {
+    const QString path =
+        PromptForFileName(this, FileDialogMode::Open, TrainingText(kExamFileOpenCaption), {},
+                          TrainingText(kExamFileFilter));
+    if (path.isEmpty())
+        return;
+    const CExamFileResult read = ReadExamFile(path);
+    if (!read.m_ok) {
+        AfxMessageBox(read.m_error, MB_ICONEXCLAMATION);
+        return;
+    }
+    RunAgain(read.m_recipe);
+}
+
+void CVeskView::OnExamExport() {
+    const QString path = PromptForFileName(
+        this, FileDialogMode::Save, TrainingText(kExamFileSaveCaption),
+        QString("%1%2").arg(m_lastRun.m_seed).arg(QString::fromUtf8(kExamFileSuffix)),
+        TrainingText(kExamFileFilter));
+    if (path.isEmpty())
+        return;
+    const QString error = WriteExamFile(path, m_lastRun);
+    if (!error.isEmpty())
+        AfxMessageBox(error, MB_ICONEXCLAMATION);
+}
+
+void CVeskView::OnUpdateExamExport(CCmdUI* ui) {
+    ui->Enable(!m_run.IsObserving() && m_lastRun.m_seed != 0);
+}
+
+void CVeskView::mousePressEvent(QMouseEvent* event) {
+    if (m_examAnswerDue && event->button() == Qt::LeftButton) {
+        AnswerExam(CPoint(static_cast<int>(event->position().x()),
+                          static_cast<int>(event->position().y())));
+        return;
+    }
+    CView::mousePressEvent(event);
+}
+
+void CVeskView::AnswerExam(CPoint point) {
+    CExamRateDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return; // the answer stays due: the next click marks the radiant again
+    m_examAnswerDue = 0;
+    GetClientRect(&m_clientRect);
+    // A pixel with no sky position (beyond the far side at a small scale) counts as the point
+    // opposite the view centre, the farthest answer there is.
+    const std::optional<CSkyPosition> clicked =
+        UnprojectFromChart(point, m_chartView, m_clientRect);
+    const CSkyPosition estimate =
+        clicked ? CSkyPosition{clicked->m_ra, clicked->m_dec}
+                : CSkyPosition{m_chartView.m_centerRA + kPi, -m_chartView.m_centerDec};
+    const CExamResult result = ScoreExam(m_lastRun, estimate, dlg.m_rateEstimate);
+    // Both rates as the visual method reports them, for this chart and the radiant's altitude.
+    const CTrainingOptions& o = m_lastRun.m_options;
+    const double toZhr =
+        LimitingMagnitudeCorrection(o.m_populationIndex, m_lastRun.m_view.m_limitMag) *
+        RadiantAltitudeCorrection(o.m_radiantAltitude);
+    // The true radiant in the units the settings show: hours and minutes, whole degrees.
+    double ra = std::fmod(m_lastRun.m_view.m_radiantRA, 2.0 * kPi);
+    if (ra < 0.0)
+        ra += 2.0 * kPi;
+    const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
+    AfxMessageBox(QString::fromStdString(
+                      FormatC(TrainingFormat(kExamResultFormat).constData(), result.m_radiantError,
+                              minutes / 60, minutes % 60, m_lastRun.m_view.m_radiantDec / kDegree,
+                              dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
+                              result.m_rateError, dlg.m_rateEstimate * toZhr,
+                              o.m_hourlyRate * toZhr, static_cast<int>(m_run.Meteors().size()),
+                              static_cast<unsigned long long>(m_lastRun.m_seed))),
+                  MB_ICONINFORMATION);
+}

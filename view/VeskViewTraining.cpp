@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer's commands of the chart view: its options, the famous showers' figures and the
+// replay of the last realistic run.
+#include "platform/ui/CommandUI.h"
+#include "platform/ui/MessageBox.h"
+#include "res/Resource.h"
+#include "res/TrainingTexts.h"
+#include "settings/ShowerPhysics.h"
+#include "train/RealisticRun.h"
+#include "train/SkyGeometry.h"
+#include "train/TrainingDlg.h"
+#include "train/TrainingText.h"
+#include "view/VeskView.h"
+
+void CVeskView::OnTrainingOptions() {
+    const double centreFromRadiant =
+        AngularDistance({m_chartView.m_centerRA, m_chartView.m_centerDec},
+                        {m_chartView.m_radiantRA, m_chartView.m_radiantDec}) /
+        kDegree;
+    CTrainingDlg dlg(m_training, m_chartView.m_limitMag, m_lastRun.m_seed, centreFromRadiant);
+    if (dlg.DoModal() == IDOK)
+        m_training = dlg.Options();
+}
+
+void CVeskView::TakeShowerFigures(int hours, int minutes, int degrees, int south) {
+    const int row = FamousShowerAt(hours, minutes, degrees, south);
+    if (row < 0)
+        return;
+    const CShowerPhysics& shower = kShowerPhysics[static_cast<std::size_t>(row)];
+    m_training.m_entrySpeed = shower.m_entrySpeed;
+    m_training.m_populationIndex = shower.m_populationIndex;
+}
+
+void CVeskView::OnObserveReplay() {
+    if (m_lastRun.m_seed == 0) {
+        AfxMessageBox(TrainingText(kNothingToReplay), MB_ICONEXCLAMATION);
+        return;
+    }
+    RunAgain(m_lastRun);
+}
+
+void CVeskView::OnUpdateObserveReplay(CCmdUI* ui) {
+    ui->Enable(!m_run.IsObserving() && m_lastRun.m_seed != 0);
+}
+
+CRunRecipe CVeskView::RecipeHere(std::uint64_t seed) const {
+    CRunRecipe recipe;
+    recipe.m_seed = seed;
+    recipe.m_options = m_training;
+    recipe.m_view = m_chartView;
+    return recipe;
+}
+
+void CVeskView::RunAgain(const CRunRecipe& recipe) {
+    CChartView wanted = recipe.m_view;
+    if (recipe.m_exam) { // the exam's radiant stays hidden: the chart keeps its own
+        wanted.m_radiantRA = m_chartView.m_radiantRA;
+        wanted.m_radiantDec = m_chartView.m_radiantDec;
+    }
+    const CChartView& v = m_chartView;
+    if (wanted.m_centerRA != v.m_centerRA || wanted.m_centerDec != v.m_centerDec ||
+        wanted.m_scale != v.m_scale || wanted.m_limitMag != v.m_limitMag ||
+        wanted.m_radiantRA != v.m_radiantRA || wanted.m_radiantDec != v.m_radiantDec) {
+        m_chartView = wanted;
+        RedrawWindow();
+        WriteStatusPanes();
+    }
+    StartRealisticRun(recipe);
+}
