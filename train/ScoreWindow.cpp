@@ -190,8 +190,10 @@ QWidget* CScoreWindow::MakeSummary() {
                               .arg(s.m_trainsMissed)
                               .arg(s.m_trainsFalse)},
     };
-    for (const auto& rows : {RateRows(m_run), ExamRows(m_run)})
-        t.m_rows.insert(t.m_rows.end(), rows.begin(), rows.end());
+    // The exam's answer first, where a trainee looks for it; the rates at the end.
+    const std::vector<QStringList> exam = ExamRows(m_run), rates = RateRows(m_run);
+    t.m_rows.insert(t.m_rows.begin(), exam.begin(), exam.end());
+    t.m_rows.insert(t.m_rows.end(), rates.begin(), rates.end());
     auto* table = new QTableWidget(this);
     table->setObjectName("summary");
     FillTable(table, t);
