@@ -552,6 +552,18 @@
         <source>顆／小時</source>
         <translation>per hour</translation>
     </message>
+    <message>
+        <source>尋找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>恆星或星座名稱：</source>
+        <translation>Star or constellation name:</translation>
+    </message>
+    <message>
+        <source>例如：α Ori、61 Cyg、獵戶座、Ori</source>
+        <translation>For example: α Ori, 61 Cyg, Orion, Ori</translation>
+    </message>
 </context>
 <context>
     <name>FamousShowers</name>
@@ -654,6 +666,58 @@
         <source>訓練紀錄</source>
         <translation>Training history</translation>
     </message>
+    <message>
+        <source>列印(&amp;P)...	Ctrl+P</source>
+        <translation>&amp;Print...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>匯出星圖(&amp;E)...</source>
+        <translation>&amp;Export Chart...</translation>
+    </message>
+    <message>
+        <source>尋找(&amp;F)...	Ctrl+F</source>
+        <translation>&amp;Find...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>預覽列印(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>複製報表(&amp;C)</source>
+        <translation>&amp;Copy Report</translation>
+    </message>
+    <message>
+        <source>列印報表(&amp;R)...</source>
+        <translation>Print &amp;Report...</translation>
+    </message>
+    <message>
+        <source>以此為中心(&amp;C)</source>
+        <translation>&amp;Centre Here</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>顯示恆星名稱(&amp;S)</source>
+        <translation>Show &amp;Star Names</translation>
+    </message>
+    <message>
+        <source>顯示星座名稱(&amp;N)</source>
+        <translation>Show Constellation &amp;Names</translation>
+    </message>
+    <message>
+        <source>顯示星座連線(&amp;L)</source>
+        <translation>Show Constellation &amp;Lines</translation>
+    </message>
+    <message>
+        <source>顯示輻射中心(&amp;R)</source>
+        <translation>Show &amp;Radiant</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -680,6 +744,10 @@
     <message>
         <source>有尾跡</source>
         <translation>train</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1283,42 @@ Training history</translation>
     <message>
         <source>觀測時不要東張西望</source>
         <translation>Do not look around during an observation</translation>
+    </message>
+    <message>
+        <source>找不到「%s」</source>
+        <translation>Nothing is called “%s”</translation>
+    </message>
+    <message>
+        <source>星等</source>
+        <translation>Magnitude</translation>
+    </message>
+    <message>
+        <source>匯出星圖</source>
+        <translation>Export Chart</translation>
+    </message>
+    <message>
+        <source>星圖.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>PNG 圖像（如螢幕所見） (*.png);;SVG 圖像（如列印） (*.svg);;PDF 文件（如列印） (*.pdf)</source>
+        <translation>PNG image, as on screen (*.png);;SVG image, as printed (*.svg);;PDF document, as printed (*.pdf)</translation>
+    </message>
+    <message>
+        <source>無法寫入「%s」</source>
+        <translation>Cannot write “%s”</translation>
+    </message>
+    <message>
+        <source>游標：%.3fh  %.3f°</source>
+        <translation>Pointer: %.3fh  %.3f°</translation>
+    </message>
+    <message>
+        <source>（%s）</source>
+        <translation> (%s)</translation>
+    </message>
+    <message>
+        <source>星等 %.2f</source>
+        <translation>Magnitude %.2f</translation>
     </message>
 </context>
 </TS>

@@ -1,27 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "observe/ReportDlg.h"
 
-#include "observe/Meteor.h"
-#include "observe/ObservationRun.h"
+#include "observe/ReportTable.h"
+
 #include "platform/core/Big5.h"
-#include "platform/core/CFormat.h"
 #include "platform/ui/DataExchange.h"
 #include "res/DialogTemplates.h"
 #include "res/ReportStrings.h"
 #include "res/Resource.h"
-#include "res/ViewTexts.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
-
-namespace {
-
-QString FromUtf8(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
+#include <QGuiApplication>
 
 CReportDlg::CReportDlg(QWidget* parent, CVeskDoc* doc, const CObservationRun* run, CRect rect)
     : CDialog(LoadDialogTemplate(IDD_REPORT), parent), m_pDoc(doc), m_pRun(run), m_rect(rect) {}
@@ -40,19 +33,37 @@ bool CReportDlg::OnInitDialog() {
                             c.width, column);
         ++column;
     }
-    const auto& meteors = m_pRun->Meteors();
     int row = 0;
-    for (auto it = meteors.rbegin(); it != meteors.rend(); ++it, ++row) {
-        const CMeteor& m = **it;
-        m_list.InsertItem(row, FromUtf8(m.m_time.Format(kClockFormat).bytes()));
-        m_list.SetItemText(row, 1, DescribeChartPoint(*m_pDoc, m.m_start, m_rect));
-        m_list.SetItemText(row, 2, DescribeChartPoint(*m_pDoc, m.m_end, m_rect));
-        m_list.SetItemText(row, 3, FromUtf8(FormatC("%d", m.m_magnitude)));
-        if (m.m_hasTrain == 1)
-            m_list.SetItemText(row, 4, QCoreApplication::translate("Report", kReportTrainText));
+    for (const CReportRow& r : ReportRows(*m_pDoc, *m_pRun, m_rect)) {
+        m_list.InsertItem(row, r[0]);
+        for (int c = 1; c < static_cast<int>(r.size()); ++c) {
+            if (!r[c].isEmpty())
+                m_list.SetItemText(row, c, r[c]);
+        }
+        ++row;
+    }
+    // Ctrl+C and the list's context menu copy the report as tab-separated text.
+    auto* copy = new QAction(QCoreApplication::translate("Report", kReportCopyText), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            ReportTabSeparated(ReportRows(*m_pDoc, *m_pRun, m_rect)));
+    });
+    addAction(copy);
+    if (QWidget* list = GetDlgItem(IDC_REPORT_LIST)) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(copy);
     }
     return true;
 }
+
+namespace {
+
+QString FromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
 
 QString DescribeChartPoint(const CVeskDoc& doc, CPoint p, const CRect& rect) {
     const CStar* star = rect.PtInRect(p) ? doc.FindNearestStar(p.x, p.y, rect) : nullptr;

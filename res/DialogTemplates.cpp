@@ -154,12 +154,30 @@ DialogTemplate ExamRate() {
         }};
 }
 
+// Find a star or constellation by name; the example line shows what may be typed.
+DialogTemplate Find() {
+    return {
+        QT_TRANSLATE_NOOP("Dialog", "尋找"),
+        200,
+        74,
+        9,
+        "新細明體",
+        {
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "恆星或星座名稱："), 7, 9, 186, 8, 0},
+            {IDC_FIND_NAME, K::Edit, "", 7, 20, 186, 14, TAB | DialogStyle::Border},
+            {0, K::Label, QT_TRANSLATE_NOOP("Dialog", "例如：α Ori、61 Cyg、獵戶座、Ori"), 7, 38,
+             186, 8, 0},
+            {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "確定"), 86, 53, 50, 14, TAB},
+            {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "取消"), 143, 53, 50, 14, TAB},
+        }};
+}
+
 } // namespace
 
 const DialogTemplate& LoadDialogTemplate(unsigned id) {
     static const std::map<unsigned, DialogTemplate> templates = {
         {IDD_ABOUTBOX, AboutBox()}, {IDD_REPORT, Report()},      {IDD_SETTINGS, Settings()},
-        {IDD_TRAINING, Training()}, {IDD_EXAM_RATE, ExamRate()},
+        {IDD_TRAINING, Training()}, {IDD_EXAM_RATE, ExamRate()}, {IDD_FIND, Find()},
     };
     return templates.at(id);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dialog layouts: the About box (IDD_ABOUTBOX), the observation report
-// (IDD_REPORT) and the settings (IDD_SETTINGS).
+// (IDD_REPORT), the settings (IDD_SETTINGS) and the search by name (IDD_FIND).
 
 #include "platform/ui/DialogTemplate.h"
 

@@ -7,18 +7,34 @@
 #include <iterator>
 
 namespace {
+// Items of both the menu bar and the chart's context menu.
+constexpr const char* kPrintItem = QT_TRANSLATE_NOOP("Menu", "列印(&P)...\tCtrl+P");
+constexpr const char* kExportItem = QT_TRANSLATE_NOOP("Menu", "匯出星圖(&E)...");
+constexpr const char* kFindItem = QT_TRANSLATE_NOOP("Menu", "尋找(&F)...\tCtrl+F");
+
 // The File menu holds only its exit item, under three separator lines.
 constexpr MenuItemResource kFileItems[] = {
     {nullptr, 0},
     {nullptr, 0},
     {nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "離開(&X)"), ID_APP_EXIT},
+    // Added after the specified items: printing and export of the chart.
+    {nullptr, 0},
+    {kPrintItem, ID_FILE_PRINT},
+    {QT_TRANSLATE_NOOP("Menu", "預覽列印(&V)"), ID_FILE_PRINT_PREVIEW},
+    {kExportItem, ID_EXPORT_CHART},
 };
 
 constexpr MenuItemResource kViewItems[] = {
     {QT_TRANSLATE_NOOP("Menu", "工具列(&T)"), ID_VIEW_TOOLBAR},
     {QT_TRANSLATE_NOOP("Menu", "狀態列(&S)"), ID_VIEW_STATUS_BAR},
     {QT_TRANSLATE_NOOP("Menu", "報表"), ID_REPORT},
+    // Added after the specified items: find by name, the report copied and printed.
+    {nullptr, 0},
+    {kFindItem, ID_FIND_OBJECT},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "複製報表(&C)"), ID_REPORT_COPY},
+    {QT_TRANSLATE_NOOP("Menu", "列印報表(&R)..."), ID_REPORT_PRINT},
 };
 
 constexpr MenuItemResource kTrainingItems[] = {
@@ -45,6 +61,26 @@ constexpr MenuItemResource kPopups[] = {
     {QT_TRANSLATE_NOOP("Menu", "訓練(&T)"), 0, kTrainingItems, std::size(kTrainingItems)},
     {QT_TRANSLATE_NOOP("Menu", "說明(&H)"), 0, kHelpItems, std::size(kHelpItems)},
 };
+// The chart's context menu: centre on the point clicked, the zoom commands, the display
+// toggles, find, print and export.
+constexpr MenuItemResource kChartItems[] = {
+    {QT_TRANSLATE_NOOP("Menu", "以此為中心(&C)"), ID_CENTRE_HERE},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "放大(&I)"), ID_ZOOM_IN},
+    {QT_TRANSLATE_NOOP("Menu", "縮小(&O)"), ID_ZOOM_OUT},
+    {nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "顯示恆星名稱(&S)"), ID_SHOW_STARNAMES},
+    {QT_TRANSLATE_NOOP("Menu", "顯示星座名稱(&N)"), ID_SHOW_CONNAMES},
+    {QT_TRANSLATE_NOOP("Menu", "顯示星座連線(&L)"), ID_SHOW_CONLINES},
+    {QT_TRANSLATE_NOOP("Menu", "顯示輻射中心(&R)"), ID_SHOW_RADIANT},
+    {nullptr, 0},
+    {kFindItem, ID_FIND_OBJECT},
+    {kPrintItem, ID_FILE_PRINT},
+    {kExportItem, ID_EXPORT_CHART},
+};
 } // namespace
 
 extern const MenuResource kMainFrameMenu = {IDR_MAINFRAME, kPopups, std::size(kPopups)};
+
+extern const MenuItemResource* const kChartContextMenu = kChartItems;
+extern const std::size_t kChartContextMenuCount = std::size(kChartItems);

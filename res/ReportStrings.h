@@ -18,3 +18,6 @@ inline constexpr CReportColumn kReportColumns[] = {
 
 // The remark of a meteor that left a train.
 inline constexpr char kReportTrainText[] = QT_TRANSLATE_NOOP("Report", "有尾跡");
+
+// The report dialog's item that copies its rows, also on Ctrl+C.
+inline constexpr char kReportCopyText[] = QT_TRANSLATE_NOOP("Report", "複製");

@@ -16,6 +16,7 @@ constexpr unsigned IDD_REPORT = 134;
 constexpr unsigned IDD_SETTINGS = 135;
 constexpr unsigned IDD_TRAINING = 136;
 constexpr unsigned IDD_EXAM_RATE = 137;
+constexpr unsigned IDD_FIND = 140;
 
 // Bitmaps.
 constexpr unsigned IDB_TOOLBAR = 128;
@@ -49,6 +50,13 @@ constexpr unsigned ID_LOG_SIGHTING = 32805;
 constexpr unsigned ID_SCORE = 32806;
 constexpr unsigned ID_LOG_EDIT = 32807;
 constexpr unsigned ID_TRAINING_HISTORY = 32808;
+// Added to the chart: find by name, export of the chart, the report copied and printed, and
+// the context menu's centring on the point clicked.
+constexpr unsigned ID_FIND_OBJECT = 32830;
+constexpr unsigned ID_EXPORT_CHART = 32831;
+constexpr unsigned ID_REPORT_COPY = 32832;
+constexpr unsigned ID_REPORT_PRINT = 32833;
+constexpr unsigned ID_CENTRE_HERE = 32834;
 
 // Standard commands.
 constexpr unsigned ID_FILE_NEW = 57600;
@@ -107,8 +115,10 @@ constexpr unsigned IDC_ZHR = 1049;
 constexpr unsigned IDC_LAST_SEED = 1050;
 constexpr unsigned IDC_RATE_ESTIMATE = 1051;
 constexpr unsigned IDC_LOOK_HINT = 1052;
+constexpr unsigned IDC_FIND_NAME = 1070;
 
-// Status bar panes.
+// Status bar panes. Pane 0 shows the sky position under the mouse pointer.
+constexpr int PANE_POINTER = 0;
 constexpr int PANE_CENTER = 1;
 constexpr int PANE_RADIUS = 2;
 constexpr int PANE_LIMIT = 3;

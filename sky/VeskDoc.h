@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "sky/CatalogueError.h"
 #include "sky/CatalogueFile.h"
+#include "sky/ChartScene.h"
 #include "sky/ChartView.h"
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
@@ -16,7 +17,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+struct CStarQuery;
+
+// A star or constellation found by name: where it lies and how it is called (UTF-8).
+struct CFoundObject {
+    double m_ra;
+    double m_dec;
+    std::string m_name;
+};
 
 // The contents of the three catalogue files, already read. Not an aggregate, so that a braced
 // list of search directories, CVeskDoc({dir}), can only mean the directories.
@@ -64,10 +75,29 @@ public:
     // or lower than 15 pixels has no cells: everything is projected and the grid stays empty.
     void ProjectSky(const CChartView& view, CRect rect);
 
+    // The same projection as ProjectSky for another picture: the points of every star inside
+    // rect and not fainter than the view's limiting magnitude, of every label and of every
+    // segment, with the origin in the middle of rect. The records and the grid are left as they
+    // are.
+    CChartScene ProjectScene(const CChartView& view, CRect rect) const;
+
     // The named star of the grid nearest to (x, y), searched in square rings of cells outward
     // from the point's own cell; the first ring that holds a named star less than 1000 pixels
     // away decides. Null when no star qualifies or rect has no cells.
     const CStar* FindNearestStar(int x, int y, CRect rect) const;
+
+    // Finds a constellation by its name as labelled (also without its final 座, or by the start
+    // of the name) or its IAU abbreviation in any case, else a star by designation and
+    // constellation: "α Ori", "alpha Ori", "π3 Ori", "61 Cyg", "β 獵戶座"; a letter without
+    // superscript finds the star with the lowest one. text is UTF-8; nullopt when nothing
+    // matches.
+    std::optional<CFoundObject> FindByName(std::string_view text) const;
+    // The star of the screen grid drawn nearest to (x, y), named or not, no farther than radius
+    // pixels along either axis; null when there is none.
+    const CStar* FindStarAt(int x, int y, int radius) const;
+    // The label text (UTF-8) of the constellation a star belongs to; empty when its
+    // constellation has no label.
+    std::string ConstellationNameOf(const CStar& star) const;
 
     // The records. The containers keep their size; their records may be changed in place.
     const std::vector<std::unique_ptr<CStar>>& Stars() const { return m_stars; }
@@ -109,6 +139,9 @@ private:
     bool LoadStars(CFieldReader& fields, const std::string& path);
     bool LoadConNames(CFieldReader& fields, const std::string& path);
     bool LoadConLines(CFieldReader& fields, const std::string& path);
+    // The number of the constellation that word names (label text or abbreviation), 0 for none.
+    int FindConstellation(std::string_view word) const;
+    const CStar* FindStar(const CStarQuery& query, int constellation) const;
     // Records the error and drops every record read so far; returns false.
     bool Fail(CCatalogueError error);
 

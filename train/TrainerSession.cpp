@@ -52,6 +52,14 @@ bool IsInput(QEvent::Type t) {
            t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
 }
 
+// The keys the live log takes: Space notes a sighting; a digit, a minus and T describe it.
+bool IsLogKey(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space)
+        return true;
+    const QString text = event->text();
+    return text.size() == 1 && QString("-0123456789Tt").contains(text[0]);
+}
+
 } // namespace
 
 CTrainerSession::CTrainerSession(CTrainerHost& host, CRunHistory history)
@@ -254,6 +262,14 @@ bool CTrainerSession::OnLogKey(QKeyEvent* event) {
 }
 
 bool CTrainerSession::eventFilter(QObject* watched, QEvent* event) {
+    if (m_run.Active() && event->type() == QEvent::ShortcutOverride &&
+        IsLogKey(static_cast<QKeyEvent*>(event))) {
+        // During a run the log's keys win over the chart's own shortcuts (the minus of a
+        // magnitude of -1 would otherwise ask to zoom out): accepting the override makes the key
+        // arrive as a key press, which the log takes below.
+        event->accept();
+        return true;
+    }
     if (!m_run.Active() || !IsInput(event->type()) || !watched->isWidgetType())
         return false;
     QWidget* widget = static_cast<QWidget*>(watched);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ChartPrinting.h"
 
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,22 +19,6 @@ std::function<void(QPrinter*, const CPrintPaint&)>& PrintPreviewHook() {
 
 } // namespace
 
-bool PrintImage(QPrinter* printer, const QImage& image) {
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    if (!image.isNull()) {
-        const QRect page = painter.viewport();
-        QSize size = image.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        const QRect target(page.x() + (page.width() - size.width()) / 2,
-                           page.y() + (page.height() - size.height()) / 2, size.width(),
-                           size.height());
-        painter.drawImage(target, image);
-    }
-    return painter.end();
-}
-
 bool RunPrintDialog(QPrinter* printer, QWidget* parent) {
     if (PrintDialogHook())
         return PrintDialogHook()(printer);
@@ -49,6 +32,9 @@ void RunPrintPreview(QPrinter* printer, QWidget* parent, const CPrintPaint& pain
         return;
     }
     QPrintPreviewDialog dialog(printer, parent);
+    // Large enough to read the page: most of the window it belongs to.
+    if (parent)
+        dialog.resize(parent->window()->size() * 0.8);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(p); });
     dialog.exec();

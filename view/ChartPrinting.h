@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Printing the chart: the picture on one page, and the print and preview dialogs behind
-// replaceable functions so that tests print to a file without a dialog.
+// The print and preview dialogs behind replaceable functions, so that tests print to a file
+// without a dialog.
 
-#include <QImage>
 #include <functional>
 
 class QPrinter;
 class QWidget;
-
-// Draws image on one page of printer, as large as the page allows without distortion, centred.
-// Returns false when the printer cannot be started.
-bool PrintImage(QPrinter* printer, const QImage& image);
 
 using CPrintPaint = std::function<void(QPrinter*)>;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/Navigation.h"
 
+#include <cmath>
+
 double ZoomedIn(double scale) {
     return scale * kZoomInFactor;
 }
@@ -52,6 +54,14 @@ bool CanRaiseLimit(double limitMag) {
 }
 bool CanLowerLimit(double limitMag) {
     return limitMag >= kMinLimitMag;
+}
+
+double DeclinationWithinLimits(double dec) {
+    if (dec >= kDecLimit)
+        return std::nextafter(kDecLimit, 0.0);
+    if (dec <= -kDecLimit)
+        return std::nextafter(-kDecLimit, 0.0);
+    return dec;
 }
 
 int Toggled(int flag) {

@@ -40,5 +40,9 @@ bool CanPanDown(double centerDec, double scale);
 bool CanRaiseLimit(double limitMag);
 bool CanLowerLimit(double limitMag);
 
+// dec brought strictly inside (-kDecLimit, kDecLimit), where the pans keep the view centre: a
+// value at or beyond a limit becomes the nearest double inside it.
+double DeclinationWithinLimits(double dec);
+
 // A display flag switched: 0 becomes 1, anything else 0.
 int Toggled(int flag);

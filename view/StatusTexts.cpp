@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StatusTexts.h"
 
+#include "res/PointerTexts.h"
 #include "res/ViewTexts.h"
 #include "sky/Projection.h"
 #include "sky/Units.h"
+#include "view/Navigation.h"
+
+#include <cmath>
 
 #include <QCoreApplication>
 
@@ -29,4 +33,13 @@ CString RadiusPaneText(const CChartView& view, int height) {
 
 CString LimitPaneText(const CChartView& view) {
     return CString::Format(PaneFormat(kLimitPaneFormat).constData(), view.m_limitMag);
+}
+
+CString PointerPaneText(const CSkyPosition& position) {
+    // One turn as the pans count it, which the hours of the centre pane show as 24 h.
+    double ra = std::fmod(position.m_ra, kRaWrap);
+    if (ra < 0)
+        ra += kRaWrap;
+    return CString::Format(PaneFormat(kPointerPaneFormat).constData(), ra * kRadiansToHours,
+                           position.m_dec * kRadiansToDegrees);
 }

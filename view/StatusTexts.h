@@ -5,6 +5,8 @@
 #include "platform/core/CString.h"
 #include "sky/ChartView.h"
 
+struct CSkyPosition;
+
 // Pane 1: the view centre in hours and degrees. `afterPan` selects the form the pans write, with
 // two spaces before the declination instead of three.
 CString CenterPaneText(const CChartView& view, bool afterPan = false);
@@ -12,3 +14,5 @@ CString CenterPaneText(const CChartView& view, bool afterPan = false);
 CString RadiusPaneText(const CChartView& view, int height);
 // Pane 3: the limiting magnitude.
 CString LimitPaneText(const CChartView& view);
+// Pane 0: the sky position under the mouse pointer, its right ascension brought into one turn.
+CString PointerPaneText(const CSkyPosition& position);

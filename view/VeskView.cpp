@@ -9,7 +9,6 @@
 #include "sky/VeskDoc.h"
 #include "train/RealisticRun.h"
 #include "view/ChartHost.h"
-#include "view/ChartPrinting.h"
 #include "view/ConLineFilter.h"
 #include "view/Navigation.h"
 #include "view/RadiantPoint.h"
@@ -18,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
-#include <QPrinter>
 
 namespace {
 
@@ -116,12 +114,19 @@ const CMessageEntry<CVeskView> CVeskView::s_messageMap[] = {
     {ID_FILE_PRINT, &CVeskView::OnFilePrint, nullptr},
     {ID_FILE_PRINT_DIRECT, &CVeskView::OnFilePrintDirect, nullptr},
     {ID_FILE_PRINT_PREVIEW, &CVeskView::OnFilePrintPreview, nullptr},
+    {ID_FIND_OBJECT, &CVeskView::OnFindObject, nullptr},
+    {ID_EXPORT_CHART, &CVeskView::OnExportChart, nullptr},
+    {ID_CENTRE_HERE, &CVeskView::OnCentreHere, nullptr},
+    {ID_REPORT_COPY, &CVeskView::OnReportCopy, &CVeskView::OnUpdateNotObserving},
+    {ID_REPORT_PRINT, &CVeskView::OnReportPrint, &CVeskView::OnUpdateNotObserving},
 };
 
 CVeskView::CVeskView(CVeskDoc* doc, QWidget* parent)
     : CView(parent), m_pDocument(doc), m_trainer(std::make_unique<CTrainerSession>(
                                            static_cast<CTrainerHost&>(*this), CRunHistory())) {
     MakeTools(true);
+    // Pane 0 follows the pointer also while no button is down.
+    setMouseTracking(true);
 }
 
 CVeskView::~CVeskView() {
@@ -384,26 +389,6 @@ void CVeskView::OnShowRadiant() {
     m_display.m_showRadiant = Toggled(m_display.m_showRadiant);
     std::unique_ptr<CDC> dc = GetDC();
     XorRadiantMarker(dc.get());
-}
-
-void CVeskView::PrintChart(QPrinter* printer) {
-    PrintImage(printer, SurfaceImage());
-}
-
-void CVeskView::OnFilePrint() {
-    QPrinter printer;
-    if (RunPrintDialog(&printer, this))
-        PrintChart(&printer);
-}
-
-void CVeskView::OnFilePrintDirect() {
-    QPrinter printer;
-    PrintChart(&printer);
-}
-
-void CVeskView::OnFilePrintPreview() {
-    QPrinter printer;
-    RunPrintPreview(&printer, this, [this](QPrinter* p) { PrintChart(p); });
 }
 
 void CVeskView::OnUpdateZoomIn(CCmdUI* ui) {

@@ -15,6 +15,7 @@
 #include "sky/ChartView.h"
 #include "train/RunRecipe.h"
 #include "train/TrainerSession.h"
+#include "view/DisplayFlags.h"
 #include "view/StarGlyph.h"
 
 #include <memory>
@@ -23,18 +24,11 @@ class CChartHost;
 class CCmdUI;
 class CRealisticRun;
 class CGlyphStamper;
+struct CPaperChartView;
 class CStar;
 class CVeskDoc;
 class QPrinter;
 template <class T> struct CMessageEntry;
-
-// The chart's display toggles, each 0 or 1.
-struct CDisplayFlags {
-    int m_showStarNames = 0;
-    int m_showConNames = 0;
-    int m_showConLines = 0;
-    int m_showRadiant = 0;
-};
 
 class CVeskView : public CView, private CTrainerHost {
 public:
@@ -98,12 +92,25 @@ public:
     void OnUpdateExamExport(CCmdUI* ui);
     // The list of the last run's meteors.
     void OnReport();
+    // The report's rows to the clipboard as tab-separated text, or to the printer; like the
+    // report, not while observing.
+    void OnReportCopy();
+    void OnReportPrint();
     // The parameter dialog; on OK the chart follows at once.
     void OnSettings();
-    // Printing of the chart as the window shows it.
+    // Printing of the chart drawn for paper, on a landscape page when the window is wider than
+    // high.
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
+    // The chart to a file: PNG as on screen, SVG or PDF as printed.
+    void OnExportChart();
+    // Centres the view on a star or constellation found by name; refused while observing, as the
+    // pans are.
+    void OnFindObject();
+    // Centres the view on the point where the context menu was opened; refused while observing,
+    // as the pans are.
+    void OnCentreHere();
 
     // The trainer: note a sighting, the score of the last run, the log from paper, the history.
     void OnLogSighting();
@@ -169,6 +176,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    // The mouse on the chart (VeskViewMouse.cpp): the wheel sends the zoom commands, a drag with
+    // the left button pans (not during a run, whose drags are kept for plotting), the sky
+    // position under the pointer goes to pane 0, a star under it shows a tool tip, and the right
+    // button opens the chart's context menu.
+    void wheelEvent(QWheelEvent* event) override;
+    // The drag that pans, for the presses, moves and releases that the trainer leaves alone.
+    void PanPress(QMouseEvent* event);
+    void PanMove(QMouseEvent* event);
+    void PanRelease(QMouseEvent* event);
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     static const CMessageEntry<CVeskView> s_messageMap[];
 
@@ -190,8 +210,17 @@ private:
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
     CBrush* BrushOf(CStarGlyph::Brush brush);
-    // Draws the window's pixels onto one page of printer.
+    // Draws the chart for paper onto one page of printer.
     void PrintChart(QPrinter* printer);
+    // The view as the paper chart shows it, dated now.
+    CPaperChartView PaperView() const;
+    // Sets the centre within the pans' declination limits, redraws and writes pane 1 as a pan
+    // does.
+    void CentreOn(double ra, double dec);
+    // Pane 0: the sky position under point p, empty off the sky.
+    void ShowPointer(CPoint p);
+    // A star's tool tip: name, constellation, magnitude.
+    QString StarTip(const CStar& star) const;
     // Makes every pen and brush of the chart, or with make false lets them go.
     void MakeTools(bool make);
     // A realistic run from recipe (its seed set): its tick brings and animates what came by then.
@@ -240,4 +269,13 @@ private:
     int m_examAnswerDue = 0;                       // 0 or 1
     std::unique_ptr<CRealisticRun> m_realisticRun; // while a realistic run goes on
     std::unique_ptr<CTrainerSession> m_trainer;
+    // A pan by dragging: where the left button went down, and the view then.
+    struct CDrag {
+        bool active = false;
+        CPoint from;
+        CChartView start;
+    };
+    CDrag m_drag;
+    int m_wheelAngle = 0;  // eighths of a degree turned and not yet zoomed
+    CPoint m_contextPoint; // where the context menu was last opened
 };

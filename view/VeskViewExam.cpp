@@ -66,7 +66,7 @@ void CVeskView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (!m_trainer->ChartMousePress(event))
-        CView::mousePressEvent(event);
+        PanPress(event);
 }
 
 void CVeskView::AnswerExam(CPoint point) {

@@ -43,12 +43,12 @@ void CVeskView::PaintOverlay(QPainter& painter) {
 
 void CVeskView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_trainer->ChartMouseMove(event))
-        CView::mouseMoveEvent(event);
+        PanMove(event);
 }
 
 void CVeskView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_trainer->ChartMouseRelease(event))
-        CView::mouseReleaseEvent(event);
+        PanRelease(event);
 }
 
 CRunSettings CVeskView::RunSettings() const {

@@ -36,3 +36,8 @@ void BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CCmdTarget* target) {
                  popup.itemCount, target);
     }
 }
+
+void BuildPopupMenu(QMenu* menu, const MenuItemResource* items, std::size_t count,
+                    CCmdTarget* target) {
+    AddItems(menu, items, count, target);
+}

@@ -6,6 +6,10 @@
 #include "platform/ui/ResourceTables.h"
 
 class CCmdTarget;
+class QMenu;
 class QMenuBar;
 
 void BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CCmdTarget* target);
+// A pop-up menu (a context menu) of the given items, kept up to date the same way.
+void BuildPopupMenu(QMenu* menu, const MenuItemResource* items, std::size_t count,
+                    CCmdTarget* target);

@@ -48,17 +48,21 @@ TEST_F(MainWindowTest, MenuHasFourPopUpsWithTheirItems) {
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"檔案(&F)", "查看(&V)", "訓練(&T)", "說明(&H)"}));
 
-    EXPECT_EQ(ItemTexts(PopUp(frame, 0)), (QStringList{"-", "-", "-", "離開(&X)"}));
+    // The specified items lead each pop-up in their order; what was added follows them.
+    EXPECT_EQ(ItemTexts(PopUp(frame, 0)).mid(0, 4), (QStringList{"-", "-", "-", "離開(&X)"}));
     EXPECT_FALSE(PopUp(frame, 0)->separatorsCollapsible());
-    EXPECT_EQ(ItemTexts(PopUp(frame, 1)), (QStringList{"工具列(&T)", "狀態列(&S)", "報表"}));
+    EXPECT_EQ(ItemTexts(PopUp(frame, 1)).mid(0, 3),
+              (QStringList{"工具列(&T)", "狀態列(&S)", "報表"}));
     EXPECT_EQ(ItemTexts(PopUp(frame, 2)),
               (QStringList{"訓練選項(&O)...", "重播(&R)", "-", "考試(&E)", "開啟考題(&P)...",
                            "匯出考題(&X)...", "-", "記下", "評分", "補登紀錄", "訓練紀錄"}));
     EXPECT_EQ(ItemTexts(PopUp(frame, 3)), (QStringList{"關於 vesk(&A)..."}));
 
     const std::vector<std::pair<int, std::vector<unsigned>>> commands = {
-        {0, {0, 0, 0, ID_APP_EXIT}},
-        {1, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_REPORT}},
+        {0, {0, 0, 0, ID_APP_EXIT, 0, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EXPORT_CHART}},
+        {1,
+         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_REPORT, 0, ID_FIND_OBJECT, 0, ID_REPORT_COPY,
+          ID_REPORT_PRINT}},
         {2,
          {ID_TRAINING_OPTIONS, ID_OBSERVE_REPLAY, 0, ID_EXAM_START, ID_EXAM_OPEN, ID_EXAM_EXPORT, 0,
           ID_LOG_SIGHTING, ID_SCORE, ID_LOG_EDIT, ID_TRAINING_HISTORY}},
@@ -215,7 +219,7 @@ TEST_F(MainWindowTest, AboutIsAvailableFromMenuAndToolbarExitFromFileMenu) {
 
     QMenu* file = PopUp(frame, 0);
     file->popup(QPoint());
-    QAction* exit = file->actions().last();
+    QAction* exit = file->actions().at(3);
     EXPECT_TRUE(exit->isEnabled());
     file->hide();
     exit->trigger();

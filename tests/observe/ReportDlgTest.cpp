@@ -4,6 +4,7 @@
 #include "observe/ReportDlg.h"
 #include "observe/Meteor.h"
 #include "observe/ObservationRun.h"
+#include "observe/ReportTable.h"
 #include "platform/core/Big5.h"
 #include "platform/core/CTime.h"
 #include "platform/ui/ControlId.h"
@@ -11,10 +12,17 @@
 #include "sky/VeskDoc.h"
 #include "support/LocalTime.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -131,4 +139,52 @@ TEST(ReportDlg, PointsWithoutAnyNamedStarShowADash) {
     AddMeteor(run, At(3, 0, 0), {400, 300}, {10, 10}, 2, 1);
     const Shown shown = OpenReport(*doc, run);
     EXPECT_EQ(shown.rows, (Rows{{"03:00:00", "-", "-", "2", "有尾跡"}}));
+}
+
+TEST(ReportDlg, CopiesItsRowsAsTabSeparatedText) {
+    auto doc = MakeDoc(Catalogue());
+    CObservationRun run;
+    AddMeteor(run, At(21, 5, 7), {401, 301}, {400, 215}, 1, 1);
+    AddMeteor(run, At(21, 5, 9), {400, 214}, {800, 212}, 3, 0);
+    const QString expected = QString::fromUtf8("時間\t從\t到\t星等\t備注\n"
+                                               "21:05:09\t織女一 Lyr\t-\t3\t\n"
+                                               "21:05:07\tBet Ori\t織女一 Lyr\t1\t有尾跡\n");
+    EXPECT_EQ(ReportTabSeparated(ReportRows(*doc, run, kClient)), expected);
+
+    // Ctrl+C in the open report puts the same text on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    CReportDlg dlg(nullptr, doc.get(), &run, kClient);
+    QTimer::singleShot(0, &dlg, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        // The list, where the rows are, takes the key.
+        QWidget* list = dlg.GetDlgItem(IDC_REPORT_LIST);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        dlg.EndDialog(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+}
+
+TEST(ReportDlg, PrintsItsRowsOnPagesAsNeeded) {
+    auto doc = MakeDoc(Catalogue());
+    CObservationRun run;
+    for (int i = 0; i < 90; ++i)
+        AddMeteor(run, At(21, 0, i % 60), {401, 301}, {400, 215}, 1 + i % 6, i % 2);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    ASSERT_TRUE(PrintReport(&printer, ReportRows(*doc, run, kClient)));
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath("report.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QRegularExpression("Pages:\\s+[2-9]\\n"))) << pages.toStdString();
+    QProcess text;
+    text.start("pdftotext", {dir.filePath("report.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("織女一 Lyr"))) << printed.toStdString();
+    EXPECT_GE(printed.count(QString::fromUtf8("備注")), 2) << "headings on every page";
 }

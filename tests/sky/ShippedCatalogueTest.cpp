@@ -4,6 +4,7 @@
 // well-known stars sit where the sky has them.
 
 #include "platform/core/Big5.h"
+#include "sky/Constellations.h"
 #include "sky/Units.h"
 #include "sky/VeskDoc.h"
 
@@ -164,6 +165,83 @@ TEST_F(ShippedCatalogueTest, WellKnownStarsByNameAndConstellation) {
             << c.name << " " << c.constellation;
         EXPECT_NEAR(found->m_mag, c.mag, 0.05) << c.name << " " << c.constellation;
     }
+}
+
+// Finding by name: what the Find dialog is given, and what it centres on.
+TEST_F(ShippedCatalogueTest, FindsStarsAndConstellationsByName) {
+    ASSERT_FALSE(Doc().LoadError().has_value());
+    const struct {
+        const char* typed;
+        const char* found; // the name given back, null when nothing is found
+    } cases[] = {
+        {"α Ori", "α Ori"},       {"  alpha   ori ", "α Ori"},
+        {"Alf ORI", "α Ori"},     {"β 獵戶座", "β Ori"},
+        {"61 Cyg", "61 Cyg"},     {"π3 Ori", "π3 Ori"},
+        {"π 3 Ori", "π3 Ori"},    {"π³ Ori", "π3 Ori"},
+        {"π Ori", "π1 Ori"},      {"ω Cyg", "ω1 Cyg"},
+        {"獵戶座", "獵戶座"},     {"獵戶", "獵戶座"},
+        {"Ori", "獵戶座"},        {"cyg", "天鵝座"},
+        {"Ser", "巨蛇座頭"},      {"巨蛇座", "巨蛇座頭"},
+        {"巨蛇座尾", "巨蛇座尾"}, {"", nullptr},
+        {"   ", nullptr},         {"α", nullptr},
+        {"α Xyz", nullptr},       {"ξ Cru", nullptr},
+        {"6 Cyg", nullptr},       {"Betelgeuse", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<CFoundObject> found = Doc().FindByName(c.typed);
+        if (!c.found) {
+            EXPECT_FALSE(found.has_value()) << c.typed << " found " << found->m_name;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << c.typed;
+        EXPECT_EQ(found->m_name, c.found) << c.typed;
+    }
+}
+
+TEST_F(ShippedCatalogueTest, FoundObjectsLieWhereTheyAre) {
+    // Betelgeuse at 5h55.2m +7°24', 61 Cygni at 21h06.9m +38°45', Orion's label at 5.6h +13°.
+    const struct {
+        const char* typed;
+        double ra, dec; // radians, in the catalogue's units
+    } cases[] = {
+        {"α Ori", 5 * kStarHours + 55.172 / 60 * kStarHours, (7 + 24.43 / 60) * kDegrees},
+        {"61 Cyg", 21 * kStarHours + 6.899 / 60 * kStarHours, (38 + 44.96 / 60) * kDegrees},
+        {"Ori", 5600 * kMillihours, 1300 * kCentidegrees},
+    };
+    for (const auto& c : cases) {
+        const std::optional<CFoundObject> found = Doc().FindByName(c.typed);
+        ASSERT_TRUE(found.has_value()) << c.typed;
+        EXPECT_NEAR(found->m_ra, c.ra, 1e-9) << c.typed;
+        EXPECT_NEAR(found->m_dec, c.dec, 1e-9) << c.typed;
+    }
+}
+
+// The abbreviations name the constellations in the catalogue's numbering: every star's
+// constellation is one of them, and each constellation's label lies near its brightest star.
+TEST_F(ShippedCatalogueTest, ConstellationNumbersMatchTheirStars) {
+    std::vector<const CStar*> brightest(kConstellationCount + 1, nullptr);
+    for (int i = 1; i <= Doc().StarCount(); ++i) {
+        const CStar& star = *Doc().Stars()[i];
+        if (star.m_extraName == CString("-"))
+            continue;
+        const int j = ConstellationNumber(star.m_extraName.bytes());
+        ASSERT_NE(j, 0) << star.m_extraName.bytes();
+        EXPECT_EQ(ConstellationAbbreviation(j), star.m_extraName.bytes());
+        if (!brightest[j] || star.m_mag < brightest[j]->m_mag)
+            brightest[j] = &star;
+    }
+    for (int j = 1; j <= kConstellationCount; ++j) {
+        const int named = j == 77 ? ConstellationNumber("Ser") : j; // both parts of Serpens
+        ASSERT_NE(brightest[named], nullptr) << ConstellationAbbreviation(j);
+        const CConLabel& label = *Doc().ConLabels()[j];
+        EXPECT_LT(AngleBetween(UnitVector(label.m_ra, label.m_dec),
+                               UnitVector(brightest[named]->m_ra, brightest[named]->m_dec)),
+                  60 * kDegrees)
+            << ConstellationAbbreviation(j);
+    }
+    EXPECT_EQ(ConstellationAbbreviation(0), nullptr);
+    EXPECT_EQ(ConstellationAbbreviation(90), nullptr);
+    EXPECT_EQ(ConstellationNumber("Xyz"), 0);
 }
 
 } // namespace

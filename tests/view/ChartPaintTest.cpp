@@ -114,16 +114,4 @@ TEST_F(CShippedChartTest, CancelledPrintDialogPrintsNothing) {
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
-TEST(ChartPrinting, ImageFillsThePageKeepingItsShape) {
-    QImage image(400, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QTemporaryDir dir;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("wide.pdf"));
-    printer.setResolution(72);
-    EXPECT_TRUE(PrintImage(&printer, image));
-    EXPECT_GT(QFileInfo(dir.filePath("wide.pdf")).size(), 0);
-}
-
 } // namespace
