@@ -160,6 +160,24 @@ void CTrainerSession::OnHistory() {
     m_historyWindow->show();
 }
 
+void CTrainerSession::ExamAnswered(const CExamAnswer& answer) {
+    if (!m_last || Running())
+        return;
+    m_last->m_examAnswer = answer;
+    SaveLast();
+    OpenScore(*m_last, m_runChart, m_lastPath);
+}
+
+void CTrainerSession::SaveLast() {
+    QString error;
+    if (m_lastPath.isEmpty())
+        m_lastPath = m_history.Add(*m_last, &error);
+    else if (!m_history.Update(m_lastPath, *m_last, &error))
+        m_lastPath.clear();
+    if (m_lastPath.isEmpty())
+        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
+}
+
 void CTrainerSession::OnLogEdit() {
     if (!CanScore())
         return;
@@ -179,12 +197,7 @@ void CTrainerSession::OnLogEdited() {
         return;
     m_last->m_log = *log;
     ScoreRecord(*m_last, ToSkyFor(m_last->m_settings));
-    if (m_lastPath.isEmpty())
-        m_lastPath = m_history.Add(*m_last, &error);
-    else if (!m_history.Update(m_lastPath, *m_last, &error))
-        m_lastPath.clear();
-    if (m_lastPath.isEmpty())
-        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
+    SaveLast();
     if (m_scoreWindow)
         OpenScore(*m_last, m_runChart, m_lastPath);
 }
