@@ -87,18 +87,24 @@ build: configure
 
 # Release build of the benchmarks in its own folder; each runs repeatedly and reports medians.
 # The repetitions of all benchmarks are interleaved, so that a busy spell of the machine does not
-# fall on one side of a ratio only.
+# fall on one side of a ratio only. Everything but the meteor's flight runs on Qt's offscreen
+# platform; the flight, paced in real time, runs on an X server (Xvfb, started here), where
+# showing a step costs what it costs on a desktop.
 BENCH_BUILD ?= build-bench
 BENCH_REPETITIONS ?= 10
+BENCH_FLIGHT_REPETITIONS ?= 5
 BENCH_FLAGS ?=
+BENCH_RUN = --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_BENCH=ON \
 		-DVESK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vesk_bench
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen bench/vesk_bench \
-		--benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_enable_random_interleaving=true \
-		--benchmark_report_aggregates_only=true \
-		$(BENCH_FLAGS)
+		--benchmark_filter=-BM_MeteorFlight --benchmark_repetitions=$(BENCH_REPETITIONS) \
+		$(BENCH_RUN) $(BENCH_FLAGS)
+	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" \
+		bench/vesk_bench --benchmark_filter=BM_MeteorFlight \
+		--benchmark_repetitions=$(BENCH_FLIGHT_REPETITIONS) $(BENCH_RUN) $(BENCH_FLAGS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the benchmarks inside a QApplication on the offscreen platform, then prints two ratios
-// measured in the same run: the full redraw against the floor, and our star pass against the same
-// stars drawn with QPainter. The medians of repeated runs are used where there are repetitions.
+// Runs the benchmarks inside a QApplication (on the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise), then prints the figures the program is held to, each measured in the same run:
+// the full redraw against the floor, our star pass against the same stars drawn with QPainter,
+// the projection pass, the animation's pacing and the overlays' memory. The medians of repeated
+// runs are used where there are repetitions; a figure whose benchmarks did not run is left out.
+#include "ChartView.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -76,15 +80,32 @@ private:
     std::map<std::string, Figures> m_single;
 };
 
+// Prints top / bottom when both ran, with the goal the ratio is held to.
 void PrintRatio(const CRatioReporter& reporter, const char* label, const std::string& top,
-                const std::string& bottom) {
+                const std::string& bottom, const char* goal) {
     const double a = reporter.Time(top);
     const double b = reporter.Time(bottom);
     if (a > 0.0 && b > 0.0)
-        std::printf("%-44s %8.2f   (%s / %s)\n", label, a / b, top.c_str(), bottom.c_str());
-    else
-        std::printf("%-44s      n/a   (%s or %s did not run)\n", label, top.c_str(),
+        std::printf("%-48s %8.2f    goal %-8s (%s / %s)\n", label, a / b, goal, top.c_str(),
                     bottom.c_str());
+}
+
+// Prints a counter of a benchmark when it ran, scaled and with its unit and goal.
+void PrintCounter(const CRatioReporter& reporter, const char* label, const std::string& name,
+                  const std::string& counter, double scale, const char* unit, const char* goal) {
+    if (reporter.Time(name) > 0.0)
+        std::printf("%-48s %8.2f %-2s goal %-8s (%s: %s)\n", label,
+                    reporter.Counter(name, counter) * scale, unit, goal, name.c_str(),
+                    counter.c_str());
+}
+
+// Prints a benchmark's median time when it ran.
+void PrintTime(const CRatioReporter& reporter, const char* label, const std::string& name,
+               double scale, const char* unit, const char* goal) {
+    const double t = reporter.Time(name);
+    if (t > 0.0)
+        std::printf("%-48s %8.2f %-2s goal %-8s (%s)\n", label, t * scale, unit, goal,
+                    name.c_str());
 }
 
 } // namespace
@@ -96,20 +117,38 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The chart view is made first, so that the overlays' memory is measured in a fresh process.
+    bench::ChartView();
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nRatios of this run (real time, medians where repeated):\n");
-    PrintRatio(reporter, "full redraw, default view / floor", "FullRedraw/default_view",
-               "BM_Floor");
-    PrintRatio(reporter, "full redraw, wide view / floor", "FullRedraw/wide_view", "BM_Floor");
-    PrintRatio(reporter, "QPainter star pass / our star pass, default",
-               "QPainterStarPass/default_view", "StarPass/default_view");
-    PrintRatio(reporter, "QPainter star pass / our star pass, wide", "QPainterStarPass/wide_view",
-               "StarPass/wide_view");
-    const double perStep = reporter.Counter("BM_AnimationStep", "per_step");
-    if (perStep > 0.0)
-        std::printf("%-44s %8.1f us\n", "one animation step (erase, draw, present)", perStep * 1e6);
+    std::printf("\nFigures of this run (real time, medians where repeated), platform %s:\n",
+                qPrintable(QGuiApplication::platformName()));
+    PrintCounter(reporter, "full redraw / floor, in one loop", "BM_RedrawBesideFloor", "ratio", 1.0,
+                 "", "<= 1.5");
+    PrintRatio(reporter, "full redraw, default view / floor", "FullRedraw/default_view", "BM_Floor",
+               "<= 1.5");
+    PrintRatio(reporter, "full redraw at a new centre / floor", "BM_FullRedrawNewCentre",
+               "BM_Floor", "");
+    PrintRatio(reporter, "full redraw, wide view / floor", "FullRedraw/wide_view", "BM_Floor", "");
+    PrintRatio(reporter, "competent QPainter stars / ours, default", "SpriteStarPass/default_view",
+               "StarPass/default_view", ">= 2");
+    PrintRatio(reporter, "competent QPainter stars / ours, wide", "SpriteStarPass/wide_view",
+               "StarPass/wide_view", "");
+    PrintRatio(reporter, "plain QPainter stars / ours, default", "QPainterStarPass/default_view",
+               "StarPass/default_view", "");
+    PrintRatio(reporter, "plain QPainter stars / ours, wide", "QPainterStarPass/wide_view",
+               "StarPass/wide_view", "");
+    PrintTime(reporter, "projection pass at a new centre", "BM_ProjectSkyNewCentre", 1e-6, "ms",
+              "<= 0.25");
+    PrintTime(reporter, "projection pass, unchanged centre", "ProjectSky/default_view", 1e-3, "us",
+              "<= 25");
+    PrintCounter(reporter, "one animation step, pause set to nothing", "BM_AnimationStep",
+                 "per_step", 1e6, "us", "");
+    PrintCounter(reporter, "meteor flight over its steps x 10 ms", "BM_MeteorFlight/iterations:2",
+                 "overhead_pct", 1.0, "%", "<= 2");
+    std::printf("%-48s %8.1f MB goal %-8s\n", "resident memory, overlays on - off",
+                static_cast<double>(bench::OverlayResidentBytes()) / (1024.0 * 1024.0), "<= 10");
     return 0;
 }

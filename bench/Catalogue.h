@@ -18,6 +18,12 @@ constexpr double kPanStepPixels = 90.0;
 // reach, so that nearly every star of the catalogue lands on the chart and is drawn.
 extern const CChartView kWideView;
 
+// view moved one pan step to the right, as OnMoveRight moves it.
+inline CChartView Panned(CChartView view) {
+    view.m_centerRA -= kPanStepPixels / view.m_scale;
+    return view;
+}
+
 inline CRect Client() {
     return CRect(0, 0, kWidth, kHeight);
 }

@@ -1,27 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart: the full redraw as the navigation commands run it (clear, projection pass, star
-// field, names, constellations, marker, each shown on the window), and the star pass alone.
+// field, names, constellations, marker, each shown on the window), at an unchanged centre and at
+// a new centre every time (as after a pan), the same redraw interleaved with the floor in one
+// loop, and the star pass alone.
 #include "ChartView.h"
+#include "Floor.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
+
+void Redraw(CVeskView& chart) {
+    std::unique_ptr<CDC> dc = chart.GetDC();
+    chart.RedrawChart(dc.get());
+}
+
+// What the event loop does after a redraw is not part of it.
+void ProcessEventsUntimed(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
 
 void FullRedraw(benchmark::State& state, const CChartView& view) {
     CVeskView& chart = bench::ChartView();
     bench::SetView(chart, view);
     for (auto _ : state) {
-        std::unique_ptr<CDC> dc = chart.GetDC();
-        chart.RedrawChart(dc.get());
-        dc.reset();
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        Redraw(chart);
+        ProcessEventsUntimed(state);
     }
 }
 BENCHMARK_CAPTURE(FullRedraw, default_view, kDefaultChartView)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullRedraw, wide_view, bench::kWideView)->Unit(benchmark::kMillisecond);
+
+// The default view and the same view one pan step to the east, in turn.
+void BM_FullRedrawNewCentre(benchmark::State& state) {
+    CVeskView& chart = bench::ChartView();
+    const CChartView views[2] = {kDefaultChartView, bench::Panned(kDefaultChartView)};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        bench::SetView(chart, views[i++ % 2]);
+        Redraw(chart);
+        ProcessEventsUntimed(state);
+    }
+}
+BENCHMARK(BM_FullRedrawNewCentre)->Unit(benchmark::kMillisecond);
+
+// Each iteration does the floor's work and then a full redraw of the default view, timing each,
+// so that both meet the same state of the caches and of the machine. Reports the mean of each in
+// milliseconds and their ratio.
+void BM_RedrawBesideFloor(benchmark::State& state) {
+    CVeskView& chart = bench::ChartView();
+    bench::SetView(chart, kDefaultChartView);
+    bench::CFloor floorWork;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration floorTime{};
+    Clock::duration redrawTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        floorWork.Run();
+        const auto t1 = Clock::now();
+        Redraw(chart);
+        const auto t2 = Clock::now();
+        floorTime += t1 - t0;
+        redrawTime += t2 - t1;
+        ProcessEventsUntimed(state);
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double floorMs = std::chrono::duration<double, std::milli>(floorTime).count() / n;
+    const double redrawMs = std::chrono::duration<double, std::milli>(redrawTime).count() / n;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["redraw_ms"] = redrawMs;
+    state.counters["ratio"] = floorMs > 0.0 ? redrawMs / floorMs : 0.0;
+}
+BENCHMARK(BM_RedrawBesideFloor)->Unit(benchmark::kMillisecond);
 
 void StarPass(benchmark::State& state, const CChartView& view) {
     CVeskView& chart = bench::ChartView();

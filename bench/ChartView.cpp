@@ -4,17 +4,46 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace bench {
+
+namespace {
+
+long g_overlayBytes = 0;
+
+// The resident set of this process in bytes, from /proc; 0 when it cannot be read.
+long ResidentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long size = 0;
+    long resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * sysconf(_SC_PAGESIZE) : 0;
+}
+
+void RedrawAndShow(CVeskView& view) {
+    std::unique_ptr<CDC> dc = view.GetDC();
+    view.RedrawChart(dc.get());
+    dc.reset();
+    QCoreApplication::processEvents();
+}
+
+void SetOverlays(CVeskView& view, int on) {
+    view.Display().m_showStarNames = on;
+    view.Display().m_showConNames = on;
+    view.Display().m_showConLines = on;
+    view.Display().m_showRadiant = on;
+}
+
+} // namespace
 
 CVeskView& ChartView() {
     static CVeskView* chart = [] {
         auto* view = new CVeskView(&ShippedCatalogue());
         view->resize(kWidth, kHeight);
-        view->Display().m_showStarNames = 1;
-        view->Display().m_showConNames = 1;
-        view->Display().m_showConLines = 1;
-        view->Display().m_showRadiant = 1;
         view->show();
         QCoreApplication::processEvents();
         if (view->width() != kWidth || view->height() != kHeight) {
@@ -22,9 +51,23 @@ CVeskView& ChartView() {
                          view->height(), kWidth, kHeight);
             std::exit(1);
         }
+        // A few redraws each way, so that what a redraw keeps is in place before measuring.
+        constexpr int kSettle = 3;
+        for (int i = 0; i < kSettle; ++i)
+            RedrawAndShow(*view);
+        const long off = ResidentBytes();
+        SetOverlays(*view, 1);
+        for (int i = 0; i < kSettle; ++i)
+            RedrawAndShow(*view);
+        g_overlayBytes = ResidentBytes() - off;
         return view;
     }();
     return *chart;
+}
+
+long OverlayResidentBytes() {
+    ChartView();
+    return g_overlayBytes;
 }
 
 void SetView(CVeskView& chart, const CChartView& view) {

@@ -7,8 +7,13 @@
 
 namespace bench {
 
-// Made and shown once, on first use.
+// Made and shown once, on first use: first drawn with the overlays off, then redrawn with all
+// four on.
 CVeskView& ChartView();
+
+// The growth of the program's resident memory, in bytes, between the chart drawn with the
+// overlays off and drawn with them on, when ChartView made the view.
+long OverlayResidentBytes();
 
 // Shows `view` on the chart.
 void SetView(CVeskView& chart, const CChartView& view);

@@ -39,8 +39,7 @@ BENCHMARK_CAPTURE(ProjectSky, wide_view, bench::kWideView)->Unit(benchmark::kMic
 // pan step, in turn. Nothing a pass keeps for an unchanged centre can be used.
 void BM_ProjectSkyNewCentre(benchmark::State& state) {
     CVeskDoc& doc = bench::ShippedCatalogue();
-    CChartView views[2] = {kDefaultChartView, kDefaultChartView};
-    views[1].m_centerRA -= bench::kPanStepPixels / views[1].m_scale;
+    const CChartView views[2] = {kDefaultChartView, bench::Panned(kDefaultChartView)};
     std::size_t i = 0;
     for (auto _ : state) {
         bench::Project(doc, views[i++ % 2]);

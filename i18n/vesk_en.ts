@@ -343,6 +343,42 @@
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>每小時流星數 你的計數 / 實際</source>
+        <translation>Meteors an hour: your count / true</translation>
+    </message>
+    <message>
+        <source>ZHR 你的計數 / 實際</source>
+        <translation>ZHR: your count / true</translation>
+    </message>
+    <message>
+        <source>觀測方向</source>
+        <translation>Where to look</translation>
+    </message>
+    <message>
+        <source>種子</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>%1（考題）</source>
+        <translation>%1 (exam)</translation>
+    </message>
+    <message>
+        <source>輻射點誤差</source>
+        <translation>Radiant error</translation>
+    </message>
+    <message>
+        <source>實際輻射點 / 你的估計</source>
+        <translation>True radiant / your estimate</translation>
+    </message>
+    <message>
+        <source>每小時流星數 估計 / 實際 / 誤差</source>
+        <translation>Meteors an hour: estimate / true / error</translation>
+    </message>
+    <message>
+        <source>尚未作答</source>
+        <translation>Not answered yet</translation>
+    </message>
 </context>
 <context>
     <name>CatalogueMessage</name>
@@ -1224,16 +1260,6 @@ Training history</translation>
     <message>
         <source>考試結束：請在星圖上點出你估計的輻射點。</source>
         <translation>The exam is over: click where you think the radiant is.</translation>
-    </message>
-    <message>
-        <source>輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）
-每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%
-相當於 ZHR：估計 %.0f，實際 %.0f
-這次考試出現了 %d 顆流星。種子 %llu</source>
-        <translation>Radiant error %.1f° (true radiant %dh %02dm  %+.0f°)
-Meteors an hour: estimated %d, true %d, error %+.0f%%
-As ZHR: estimated %.0f, true %.0f
-This exam showed %d meteors. Seed %llu</translation>
     </message>
 </context>
 <context>

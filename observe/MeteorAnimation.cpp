@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // A vertical path divides by a zero dx and relies on the quotient being an infinity.
@@ -16,7 +17,8 @@ namespace {
 // Added to the arc tangent for paths that run to the left: the fixed approximation 3.14, not pi.
 constexpr double kHalfTurn = 3.14;
 
-constexpr unsigned kStepPauseMs = 10;
+// Step k of an animation is due this many microseconds times k after the animation began.
+constexpr std::int64_t kStepMicros = 10000;
 constexpr unsigned kTrainFirstPauseMs = 500;
 constexpr unsigned kTrainSecondPauseMs = 1000;
 
@@ -44,6 +46,9 @@ int CMeteorAnimation::Run(CDC& dc, const CMeteor& meteor, const CRect& clientRec
     m_cos = std::cos(m_angle);
     m_sin = std::sin(m_angle);
 
+    // The steps keep to deadlines counted from here rather than to pauses of their own, so that
+    // neither the drawing nor a pause that overshoots makes the meteor last longer than its steps.
+    const std::int64_t began = platform::SteadyMicros();
     dc.SetROP2(R2_XORPEN);
     m_headPt = start;
     dc.SelectObject(meteorPens[meteor.m_magnitude - kBrightestClass]);
@@ -68,10 +73,14 @@ int CMeteorAnimation::Run(CDC& dc, const CMeteor& meteor, const CRect& clientRec
                           static_cast<int>(start.y + m_travelled * m_sin));
         test = CPoint(static_cast<int>(test.x + m_step * m_cos),
                       static_cast<int>(test.y + m_step * m_sin));
-        DrawSegment(dc, m_prevHeadPt);
-        DrawSegment(dc, m_headPt);
-        platform::Sleep(kStepPauseMs);
+        {
+            // The erase and the draw of a step reach the screen together.
+            CFrameScope frame(dc);
+            DrawSegment(dc, m_prevHeadPt);
+            DrawSegment(dc, m_headPt);
+        }
         ++steps;
+        platform::SleepUntil(began + steps * kStepMicros);
     }
     m_travelled = 0.0;
     DrawSegment(dc, m_headPt);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight of one meteor across the chart: a bright segment drawn by exclusive-or straight onto
-// the window runs along the meteor's path in steps of 10 ms until it leaves the path's box, and a
+// the window runs along the meteor's path in steps of 10 ms until it leaves the path's box (step k
+// on the screen k × 10 ms after the first segment, whatever the drawing costs), and a
 // meteor with a train then shows two fading lines along the whole path. Every line is drawn twice,
 // so the chart is exactly as before once the animation is over.
 //

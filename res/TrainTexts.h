@@ -35,6 +35,20 @@ inline constexpr char kMagnitudeLabel[] =
     QT_TRANSLATE_NOOP("CTrainer", "星等偏差 / 離散（估計減實際）");
 inline constexpr char kTrainLabel[] =
     QT_TRANSLATE_NOOP("CTrainer", "尾跡：出現 / 記到 / 漏記 / 誤記");
+// The rate figures, from the trainee's count and of the truth, and where to look.
+inline constexpr char kHourlyRateLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "每小時流星數 你的計數 / 實際");
+inline constexpr char kZhrLabel[] = QT_TRANSLATE_NOOP("CTrainer", "ZHR 你的計數 / 實際");
+inline constexpr char kLookLabel[] = QT_TRANSLATE_NOOP("CTrainer", "觀測方向");
+// The seed of a realistic run, and the answer to an exam.
+inline constexpr char kSeedLabel[] = QT_TRANSLATE_NOOP("CTrainer", "種子");
+inline constexpr char kExamSeedFormat[] = QT_TRANSLATE_NOOP("CTrainer", "%1（考題）");
+inline constexpr char kExamRadiantErrorLabel[] = QT_TRANSLATE_NOOP("CTrainer", "輻射點誤差");
+inline constexpr char kExamTrueRadiantLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "實際輻射點 / 你的估計");
+inline constexpr char kExamRateLabel[] =
+    QT_TRANSLATE_NOOP("CTrainer", "每小時流星數 估計 / 實際 / 誤差");
+inline constexpr char kExamUnanswered[] = QT_TRANSLATE_NOOP("CTrainer", "尚未作答");
 inline constexpr char kNoValue[] = QT_TRANSLATE_NOOP("CTrainer", "—");
 
 // The table by magnitude class and its chart.
@@ -70,6 +84,8 @@ inline constexpr const char* kHistoryColumns[] = {
     QT_TRANSLATE_NOOP("CTrainer", "看到率"),
     QT_TRANSLATE_NOOP("CTrainer", "路徑誤差 中位數"),
     QT_TRANSLATE_NOOP("CTrainer", "星等偏差"),
+    QT_TRANSLATE_NOOP("CTrainer", "種子"),
+    QT_TRANSLATE_NOOP("CTrainer", "輻射點誤差"),
 };
 inline constexpr char kHistoryOpen[] = QT_TRANSLATE_NOOP("CTrainer", "開啟評分");
 inline constexpr char kHistoryDelete[] = QT_TRANSLATE_NOOP("CTrainer", "刪除");

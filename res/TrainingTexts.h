@@ -47,12 +47,3 @@ inline constexpr char kExamFileWriteFailed[] =
 // Exams. After the run: where to mark the radiant.
 inline constexpr char kExamMarkRadiant[] =
     QT_TRANSLATE_NOOP("Training", "考試結束：請在星圖上點出你估計的輻射點。");
-// The result. printf arguments: the radiant error in degrees, the true radiant's right ascension
-// (hours, minutes) and declination (degrees), the estimated and the true rate an hour, the rate
-// error in per cent, the ZHR of the estimate and of the truth, the number of meteors shown, the
-// seed.
-inline constexpr char kExamResultFormat[] =
-    QT_TRANSLATE_NOOP("Training", "輻射點誤差 %.1f°（實際輻射點 %dh %02dm  %+.0f°）\n"
-                                  "每小時流星數：估計 %d，實際 %d，誤差 %+.0f%%\n"
-                                  "相當於 ZHR：估計 %.0f，實際 %.0f\n"
-                                  "這次考試出現了 %d 顆流星。種子 %llu");

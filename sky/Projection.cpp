@@ -37,7 +37,8 @@ bool Same(double a, double b) {
 CChartProjector::CChartProjector(double alpha0, double delta0, double s, int x0, int y0,
                                  CProjectionKind kind)
     : m_alpha0(alpha0), m_delta0(delta0), m_sinDelta0(std::sin(delta0)),
-      m_cosDelta0(std::cos(delta0)), m_scale(s), m_x0(x0), m_y0(y0), m_kind(kind) {}
+      m_cosDelta0(std::cos(delta0)), m_sinAlpha0(std::sin(alpha0)), m_cosAlpha0(std::cos(alpha0)),
+      m_scale(s), m_x0(x0), m_y0(y0), m_kind(kind) {}
 
 CChartProjector::CChartProjector(const CChartView& view, const CRect& client)
     : CChartProjector(view.m_centerRA, view.m_centerDec, view.m_scale, ChartOrigin(client).x,
@@ -45,9 +46,20 @@ CChartProjector::CChartProjector(const CChartView& view, const CRect& client)
 
 inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double cosDelta) const {
     const double dAlpha = alpha - m_alpha0;
+    return DistanceTerms(std::sin(dAlpha), std::cos(dAlpha), sinDelta, cosDelta);
+}
+
+CCentreTerms CChartProjector::TermsByAngleAddition(double sinAlpha, double cosAlpha,
+                                                   double sinDelta, double cosDelta) const {
+    return DistanceTerms(sinAlpha * m_cosAlpha0 - cosAlpha * m_sinAlpha0,
+                         cosAlpha * m_cosAlpha0 + sinAlpha * m_sinAlpha0, sinDelta, cosDelta);
+}
+
+inline CCentreTerms CChartProjector::DistanceTerms(double sinDAlpha, double cosDAlpha,
+                                                   double sinDelta, double cosDelta) const {
     CCentreTerms t{};
-    t.sinDAlpha = std::sin(dAlpha);
-    t.cosDAlpha = std::cos(dAlpha);
+    t.sinDAlpha = sinDAlpha;
+    t.cosDAlpha = cosDAlpha;
     // Cosine of the angular distance from the view centre, and the distance itself.
     const double c = m_sinDelta0 * sinDelta + m_cosDelta0 * cosDelta * t.cosDAlpha;
     t.rho = std::acos(c);
@@ -91,6 +103,11 @@ inline CChartProjection CChartProjector::Place(const CCentreTerms& t, double sin
     const double x = m_x0 - k * cosDelta * t.sinDAlpha;
     const double y = m_y0 - k * (sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * t.cosDAlpha);
     return {CChartProjection::Outcome::Regular, CPoint(TruncateToInt(x), TruncateToInt(y))};
+}
+
+CPoint CChartProjector::RecordPointOf(const CCentreTerms& t, double sinDelta,
+                                      double cosDelta) const {
+    return RecordChartPoint(Place(t, sinDelta, cosDelta), m_x0, m_y0);
 }
 
 CChartProjection CChartProjector::Project(double alpha, double delta) const {

@@ -12,6 +12,7 @@
 #include "sky/ConLabel.h"
 #include "sky/ConLine.h"
 #include "sky/FieldReader.h"
+#include "sky/PointTable.h"
 #include "sky/Star.h"
 
 #include <memory>
@@ -151,6 +152,7 @@ private:
     std::vector<std::vector<CStar*>> m_starGrid; // cell lists 1..300; refer to m_stars' stars
     std::vector<std::unique_ptr<CConLabel>> m_conLabels; // label j in slot j, 1..89
     int m_starCount = 0;
+    CPointTable m_pointTable; // what the projection passes keep of every star, label, segment end
     std::string m_starsPath;
     std::string m_conNamesPath;
     std::string m_conLinesPath;

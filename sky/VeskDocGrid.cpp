@@ -84,9 +84,17 @@ void CVeskDoc::ProjectSky(const CChartView& view, CRect rect) {
     for (int n = 1; n <= kGridCells; ++n)
         m_starGrid[n].clear();
 
+    std::size_t points = static_cast<std::size_t>(m_starCount);
+    for (int j = 1; j < kConstellations; ++j)
+        points += (m_conLabels[j] ? 1 : 0) + 2 * m_conLines[j].size();
+    m_pointTable.Begin(projector, points);
+    std::size_t point = 0;
+
     for (int i = 1; i <= m_starCount; ++i) {
         CStar& star = *m_stars[i];
-        star.Project(projector);
+        const CPoint p = m_pointTable.Point(point++, star.m_ra, star.m_dec);
+        star.m_x = p.x;
+        star.m_y = p.y;
         if (cell.IsEmpty() || !rect.PtInRect(CPoint(star.m_x, star.m_y)) ||
             !(star.m_mag <= limitMag))
             continue;
@@ -97,10 +105,19 @@ void CVeskDoc::ProjectSky(const CChartView& view, CRect rect) {
     }
 
     for (int j = 1; j < kConstellations; ++j) {
-        if (m_conLabels[j])
-            m_conLabels[j]->Project(projector);
-        for (const auto& line : m_conLines[j])
-            line->Project(projector);
+        if (CConLabel* label = m_conLabels[j].get()) {
+            const CPoint p = m_pointTable.Point(point++, label->m_ra, label->m_dec);
+            label->m_x = p.x;
+            label->m_y = p.y;
+        }
+        for (const auto& line : m_conLines[j]) {
+            const CPoint p1 = m_pointTable.Point(point++, line->m_ra1, line->m_dec1);
+            const CPoint p2 = m_pointTable.Point(point++, line->m_ra2, line->m_dec2);
+            line->m_x1 = p1.x;
+            line->m_y1 = p1.y;
+            line->m_x2 = p2.x;
+            line->m_y2 = p2.y;
+        }
     }
 }
 

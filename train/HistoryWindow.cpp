@@ -29,7 +29,10 @@ QStringList HistoryRow(const CRunRecord& run) {
             QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0')),
             s && SeenPercent(*s) ? FormatNumber(SeenPercent(*s), 0) + "%" : Tr(kNoValue),
             s && s->m_plotErrorDeg ? FormatNumber(s->m_plotErrorDeg, 1) + "°" : Tr(kNoValue),
-            s ? FormatNumber(s->m_magnitudeBias, 2) : Tr(kNoValue)};
+            s ? FormatNumber(s->m_magnitudeBias, 2) : Tr(kNoValue),
+            SeedText(run.m_settings),
+            run.m_examAnswer ? FormatNumber(run.m_examAnswer->m_radiantErrorDeg, 1) + "°"
+                             : Tr(kNoValue)};
 }
 
 } // namespace

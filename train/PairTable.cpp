@@ -107,3 +107,10 @@ QByteArray ToCsv(const CTextTable& table) {
         line(row);
     return out;
 }
+
+QString SeedText(const CRunSettings& settings) {
+    if (settings.m_seed == 0)
+        return Tr(kNoValue);
+    const QString seed = QString::number(settings.m_seed);
+    return settings.m_exam ? Tr(kExamSeedFormat).arg(seed) : seed;
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/RealisticRun.h"
 
+#include "train/StreakClip.h"
+
 #include "observe/ObservationRun.h"
 #include "platform/ui/View.h"
 #include "sky/Projection.h"
@@ -46,10 +48,11 @@ std::vector<CSkyMeteor> CRealisticRun::Tick(const CChartView& view, const CRect&
     return due;
 }
 
-void CRealisticRun::Tick(CObservationRun& run, CView& window, const CChartView& view,
-                         const CRect& client) {
+std::vector<CPoint> CRealisticRun::Tick(CObservationRun& run, CView& window, const CChartView& view,
+                                        const CRect& client) {
+    std::vector<CPoint> drawnEnds;
     if (client.IsRectEmpty())
-        return;
+        return drawnEnds;
     for (const CSkyMeteor& meteor : Tick(view, client)) {
         const CChartPath path = PathOnChart(meteor, view, client);
         auto record = std::make_unique<CMeteor>(
@@ -59,7 +62,16 @@ void CRealisticRun::Tick(CObservationRun& run, CView& window, const CChartView& 
         std::unique_ptr<CDC> dc = window.GetDC();
         AnimateSkyMeteor(*dc, path, meteor.m_duration, pen, meteor.m_hasTrain,
                          run.Pens().m_penTrain1, run.Pens().m_penTrain2);
+        drawnEnds.push_back(LastPointOnChart(path, client));
     }
+    return drawnEnds;
+}
+
+CPoint LastPointOnChart(const CChartPath& path, const CRect& client) {
+    for (std::size_t k = path.size(); k-- > 0;)
+        if (client.PtInRect(path[k]))
+            return k + 1 < path.size() ? LastPointInside(path[k], path[k + 1], client) : path[k];
+    return path.empty() ? CPoint() : path.front();
 }
 
 bool CRealisticRun::Draw(bool sporadic, std::uint64_t index, const CChartView& view,

@@ -33,8 +33,10 @@ public:
     // Advances the run's clock by one tick and returns the meteors that came by then and begin
     // inside client on the chart of view, in order of arrival, shower and sporadic mixed.
     std::vector<CSkyMeteor> Tick(const CChartView& view, const CRect& client);
-    // The same tick on window: each meteor that came is put on run's list and animated.
-    void Tick(CObservationRun& run, CView& window, const CChartView& view, const CRect& client);
+    // The same tick on window: each meteor that came is put on run's list and animated. Returns,
+    // for each of them in order, where its streak was last seen on the chart.
+    std::vector<CPoint> Tick(CObservationRun& run, CView& window, const CChartView& view,
+                             const CRect& client);
 
     const CRunRecipe& Recipe() const { return m_recipe; }
     long Ticks() const { return m_ticks; }
@@ -55,6 +57,9 @@ private:
 CPoint ChartPoint(CSkyPosition p, const CChartView& view, const CRect& client);
 // The path of `meteor` on the chart.
 CChartPath PathOnChart(const CSkyMeteor& meteor, const CChartView& view, const CRect& client);
+// Where a streak flying the whole of path was last seen inside client: the path's end when it
+// stays on the chart, else the point where it last leaves it.
+CPoint LastPointOnChart(const CChartPath& path, const CRect& client);
 // The record of a sky meteor for the run's list and its report: the first and last points of its
 // path on the chart, its speed in pixels per 10 ms step (at least 1), its magnitude as the class
 // nearest to it (brighter ones are class 1, fainter ones the faintest) and its train.

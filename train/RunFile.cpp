@@ -40,7 +40,21 @@ QJsonObject SettingsToJson(const CRunSettings& s) {
             {"clientWidth", s.m_clientWidth},
             {"clientHeight", s.m_clientHeight},
             {"toleranceSec", s.m_toleranceSec},
-            {"gnomonic", s.m_view.m_projection == CProjectionKind::Gnomonic}};
+            {"gnomonic", s.m_view.m_projection == CProjectionKind::Gnomonic},
+            // As a decimal string: a JSON number holds only 53 bits exactly.
+            {"seed", QString::number(s.m_seed)},
+            {"exam", s.m_exam},
+            {"hourlyRate", s.m_hourlyRate},
+            {"populationIndex", s.m_populationIndex},
+            {"radiantAltitude", s.m_radiantAltitude}};
+}
+
+QJsonObject ExamAnswerToJson(const CExamAnswer& a) {
+    return {{"radiantRA", a.m_radiantRA},
+            {"radiantDec", a.m_radiantDec},
+            {"hourlyRate", a.m_hourlyRate},
+            {"radiantErrorDeg", a.m_radiantErrorDeg},
+            {"rateErrorPercent", a.m_rateErrorPercent}};
 }
 
 QJsonObject MeteorToJson(const CRunMeteor& m) {
@@ -174,6 +188,14 @@ public:
             return Fail(key), QJsonArray();
         return v.toArray();
     }
+    std::uint64_t Seed(const QJsonObject& o, const char* key) {
+        bool ok = false;
+        const QJsonValue v = o.value(QLatin1String(key));
+        const std::uint64_t seed = v.toString().toULongLong(&ok);
+        if (!v.isString() || !ok)
+            return Fail(key), 0;
+        return seed;
+    }
     void Fail(const char* key) {
         if (m_error.isEmpty())
             m_error = Tr(kRunFileBadField).arg(QLatin1String(key));
@@ -183,7 +205,9 @@ private:
     QString m_error;
 };
 
-CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
+// Files of the first version hold no seed and no rate figures: their runs were classic ones,
+// watched with the shower's default population index.
+CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o, int version) {
     CRunSettings s;
     s.m_view.m_centerRA = r.Number(o, "centerRA", -100.0, 100.0);
     s.m_view.m_centerDec = r.Number(o, "centerDec", -2.0, 2.0);
@@ -198,7 +222,26 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o) {
     // Runs saved before the chart could be gnomonic were all plotted on the equidistant one.
     if (o.contains(QLatin1String("gnomonic")) && r.Bool(o, "gnomonic"))
         s.m_view.m_projection = CProjectionKind::Gnomonic;
+    if (version < 2) {
+        s.m_hourlyRate = s.m_frequency * 60.0;
+        return s;
+    }
+    s.m_seed = r.Seed(o, "seed");
+    s.m_exam = r.Bool(o, "exam");
+    s.m_hourlyRate = r.Number(o, "hourlyRate", 0.0, 1e7);
+    s.m_populationIndex = r.Number(o, "populationIndex", 1.0, 10.0);
+    s.m_radiantAltitude = r.Int(o, "radiantAltitude", 1, 90);
     return s;
+}
+
+CExamAnswer ExamAnswerFromJson(CFieldReader& r, const QJsonObject& o) {
+    CExamAnswer a;
+    a.m_radiantRA = r.Number(o, "radiantRA", -100.0, 100.0);
+    a.m_radiantDec = r.Number(o, "radiantDec", -2.0, 2.0);
+    a.m_hourlyRate = r.Int(o, "hourlyRate", 0, 10000000);
+    a.m_radiantErrorDeg = r.Number(o, "radiantErrorDeg", 0.0, 180.0);
+    a.m_rateErrorPercent = r.Number(o, "rateErrorPercent", -100.0, 1e9);
+    return a;
 }
 
 CRunMeteor MeteorFromJson(CFieldReader& r, const QJsonObject& o) {
@@ -302,6 +345,8 @@ QByteArray RunToJson(const CRunRecord& run) {
                      {"log", log}};
     if (run.m_score)
         root["score"] = ScoreToJson(*run.m_score);
+    if (run.m_examAnswer)
+        root["examAnswer"] = ExamAnswerToJson(*run.m_examAnswer);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -326,7 +371,7 @@ std::optional<CRunRecord> RunFromJson(const QByteArray& json, QString* error) {
     CRunRecord run;
     run.m_startedUtc = std::int64_t(r.Number(root, "startedUtc", 0.0, kMaxSeconds));
     run.m_durationMs = std::int64_t(r.Number(root, "durationMs", 0.0, kMaxSeconds));
-    run.m_settings = SettingsFromJson(r, r.Object(root, "settings"));
+    run.m_settings = SettingsFromJson(r, r.Object(root, "settings"), version);
     const QJsonArray meteors = r.Array(root, "meteors", kMaxEntries);
     for (int k = 0; k < meteors.size() && r.Ok(); ++k)
         run.m_meteors.push_back(MeteorFromJson(r, meteors[k].toObject()));
@@ -336,6 +381,8 @@ std::optional<CRunRecord> RunFromJson(const QByteArray& json, QString* error) {
     if (r.Ok() && root.contains("score"))
         run.m_score = ScoreFromJson(r, r.Object(root, "score"), int(run.m_meteors.size()),
                                     int(run.m_log.size()));
+    if (r.Ok() && root.contains("examAnswer"))
+        run.m_examAnswer = ExamAnswerFromJson(r, r.Object(root, "examAnswer"));
     if (!r.Ok()) {
         *error = r.Error();
         return std::nullopt;

@@ -10,7 +10,8 @@
 #include <QString>
 #include <optional>
 
-inline constexpr int kRunFormatVersion = 1;
+// Version 2 added the seed, the rate figures and the exam's answer; files of version 1 still load.
+inline constexpr int kRunFormatVersion = 2;
 // Larger files are refused unread: a run of an hour at the highest rate stays far below.
 inline constexpr qint64 kMaxRunFileBytes = 16 * 1024 * 1024;
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Geometry.h"
 #include "sky/ChartView.h"
+#include "train/RealisticModel.h"
 #include "train/Score.h"
 
 #include <cstdint>
@@ -20,6 +21,14 @@ struct CRunSettings {
     int m_clientWidth = 0;                 // the chart's client area during the run
     int m_clientHeight = 0;
     double m_toleranceSec = 5.0; // how long after a meteor a sighting may still count for it
+    // The seed of a realistic run, from which it can be made again; 0 for a classic run.
+    std::uint64_t m_seed = 0;
+    bool m_exam = false; // the radiant and the rate were hidden from the trainee
+    // The shower's true rate, meteors an hour, its population index and the radiant's altitude
+    // in degrees as the options set it: what the rates of the visual method are figured from.
+    double m_hourlyRate = 0.0;
+    double m_populationIndex = kDefaultShowerIndex;
+    int m_radiantAltitude = 50;
 };
 
 // One meteor of the run: its path as generated and the part of it the trainee could see, the
@@ -50,6 +59,17 @@ struct CSighting {
     bool m_train = false;
 };
 
+// The trainee's answer to an exam, given after the run: where they put the radiant and how many
+// meteors an hour they think the shower brought, with its errors against the truth (the run's
+// radiant and rate in its settings).
+struct CExamAnswer {
+    double m_radiantRA = 0.0; // radians
+    double m_radiantDec = 0.0;
+    int m_hourlyRate = 0;
+    double m_radiantErrorDeg = 0.0;  // on the sky between the answer and the truth
+    double m_rateErrorPercent = 0.0; // (estimate - truth) / truth x 100
+};
+
 inline constexpr int kMinEstimate = -1;
 inline constexpr int kMaxEstimate = 6;
 
@@ -60,4 +80,5 @@ struct CRunRecord {
     std::vector<CRunMeteor> m_meteors; // in the order they were shown
     std::vector<CSighting> m_log;      // in the order they were noted
     std::optional<CScore> m_score;
+    std::optional<CExamAnswer> m_examAnswer; // once an exam run has been answered
 };

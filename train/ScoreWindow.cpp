@@ -3,10 +3,15 @@
 
 #include "train/TrainerText.h"
 
+#include "platform/core/CFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "res/TrainTexts.h"
+#include "res/TrainingTexts.h"
 #include "train/ComparisonPicture.h"
+#include "train/RunRates.h"
+#include "train/SkyGeometry.h"
 #include "train/TableFill.h"
+#include "train/TrainingText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -27,11 +32,64 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 namespace {
 
 QString Degrees(const std::optional<double>& v) {
     return v ? FormatNumber(v, 1) + "°" : Tr(kNoValue);
+}
+
+// A sky position as the settings show one: right ascension in hours and minutes, declination
+// in whole degrees.
+QString Position(double ra, double dec) {
+    ra = std::fmod(ra, 2.0 * kPi);
+    if (ra < 0.0)
+        ra += 2.0 * kPi;
+    const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
+    return QString("%1h %2m  %3°")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QChar('0'))
+        .arg(QString::asprintf("%+.0f", dec / kDegree));
+}
+
+// The seed line and, for an exam, the answer against the truth.
+std::vector<QStringList> ExamRows(const CRunRecord& run) {
+    const CRunSettings& s = run.m_settings;
+    std::vector<QStringList> rows;
+    if (s.m_seed == 0)
+        return rows;
+    rows.push_back({Tr(kSeedLabel), SeedText(s)});
+    if (!s.m_exam)
+        return rows;
+    const std::optional<CExamAnswer>& a = run.m_examAnswer;
+    if (!a) {
+        rows.push_back({Tr(kExamRadiantErrorLabel), Tr(kExamUnanswered)});
+        return rows;
+    }
+    rows.push_back({Tr(kExamRadiantErrorLabel), Degrees(a->m_radiantErrorDeg)});
+    rows.push_back(
+        {Tr(kExamTrueRadiantLabel), Position(s.m_view.m_radiantRA, s.m_view.m_radiantDec) + " / " +
+                                        Position(a->m_radiantRA, a->m_radiantDec)});
+    rows.push_back(
+        {Tr(kExamRateLabel), QString("%1 / %2 / %3%")
+                                 .arg(a->m_hourlyRate)
+                                 .arg(FormatNumber(s.m_hourlyRate, 0))
+                                 .arg(QString::asprintf("%+.0f", a->m_rateErrorPercent))});
+    return rows;
+}
+
+// The hourly rate and the ZHR from the trainee's count beside the truth, and where to look.
+std::vector<QStringList> RateRows(const CRunRecord& run) {
+    const CRunRates r = RatesOf(run);
+    const QString zhr = FormatNumber(r.m_observedZhr, 0) +
+                        (r.m_observedZhrError ? " ± " + FormatNumber(r.m_observedZhrError, 0) : "");
+    return {
+        {Tr(kHourlyRateLabel),
+         FormatNumber(r.m_observedHourly, 0) + " / " + FormatNumber(r.m_trueHourly, 0)},
+        {Tr(kZhrLabel), zhr + " / " + FormatNumber(r.m_trueZhr, 0)},
+        {Tr(kLookLabel), QString::fromStdString(FormatC(TrainingFormat(kLookHintFormat).constData(),
+                                                        r.m_centreFromRadiantDeg))}};
 }
 
 } // namespace
@@ -132,6 +190,10 @@ QWidget* CScoreWindow::MakeSummary() {
                               .arg(s.m_trainsMissed)
                               .arg(s.m_trainsFalse)},
     };
+    // The exam's answer first, where a trainee looks for it; the rates at the end.
+    const std::vector<QStringList> exam = ExamRows(m_run), rates = RateRows(m_run);
+    t.m_rows.insert(t.m_rows.begin(), exam.begin(), exam.end());
+    t.m_rows.insert(t.m_rows.end(), rates.begin(), rates.end());
     auto* table = new QTableWidget(this);
     table->setObjectName("summary");
     FillTable(table, t);

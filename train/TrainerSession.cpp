@@ -52,6 +52,14 @@ bool IsInput(QEvent::Type t) {
            t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
 }
 
+// The keys the live log takes: Space notes a sighting; a digit, a minus and T describe it.
+bool IsLogKey(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space)
+        return true;
+    const QString text = event->text();
+    return text.size() == 1 && QString("-0123456789Tt").contains(text[0]);
+}
+
 } // namespace
 
 CTrainerSession::CTrainerSession(CTrainerHost& host, CRunHistory history)
@@ -152,6 +160,24 @@ void CTrainerSession::OnHistory() {
     m_historyWindow->show();
 }
 
+void CTrainerSession::ExamAnswered(const CExamAnswer& answer) {
+    if (!m_last || Running())
+        return;
+    m_last->m_examAnswer = answer;
+    SaveLast();
+    OpenScore(*m_last, m_runChart, m_lastPath);
+}
+
+void CTrainerSession::SaveLast() {
+    QString error;
+    if (m_lastPath.isEmpty())
+        m_lastPath = m_history.Add(*m_last, &error);
+    else if (!m_history.Update(m_lastPath, *m_last, &error))
+        m_lastPath.clear();
+    if (m_lastPath.isEmpty())
+        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
+}
+
 void CTrainerSession::OnLogEdit() {
     if (!CanScore())
         return;
@@ -171,12 +197,7 @@ void CTrainerSession::OnLogEdited() {
         return;
     m_last->m_log = *log;
     ScoreRecord(*m_last, ToSkyFor(m_last->m_settings));
-    if (m_lastPath.isEmpty())
-        m_lastPath = m_history.Add(*m_last, &error);
-    else if (!m_history.Update(m_lastPath, *m_last, &error))
-        m_lastPath.clear();
-    if (m_lastPath.isEmpty())
-        AfxMessageBox(Tr(kHistorySaveFailed).arg(error));
+    SaveLast();
     if (m_scoreWindow)
         OpenScore(*m_last, m_runChart, m_lastPath);
 }
@@ -241,6 +262,14 @@ bool CTrainerSession::OnLogKey(QKeyEvent* event) {
 }
 
 bool CTrainerSession::eventFilter(QObject* watched, QEvent* event) {
+    if (m_run.Active() && event->type() == QEvent::ShortcutOverride &&
+        IsLogKey(static_cast<QKeyEvent*>(event))) {
+        // During a run the log's keys win over the chart's own shortcuts (the minus of a
+        // magnitude of -1 would otherwise ask to zoom out): accepting the override makes the key
+        // arrive as a key press, which the log takes below.
+        event->accept();
+        return true;
+    }
     if (!m_run.Active() || !IsInput(event->type()) || !watched->isWidgetType())
         return false;
     QWidget* widget = static_cast<QWidget*>(watched);

@@ -70,7 +70,13 @@ public:
     void OnScore();
     void OnHistory();
     void OnLogEdit();
-    bool CanScore() const { return !Running() && m_last.has_value(); }
+    // An exam's score waits for its answer, which it would give away.
+    bool CanScore() const {
+        return !Running() && m_last && (!m_last->m_settings.m_exam || m_last->m_examAnswer);
+    }
+    // The trainee's answer to the exam of the last run: kept with the run, saved in its file and
+    // shown in its score.
+    void ExamAnswered(const CExamAnswer& answer);
 
     // The windows last opened (null when closed).
     CScoreWindow* ScoreWindow() const { return m_scoreWindow; }
@@ -105,6 +111,8 @@ private:
     // The run scored again with another tolerance, kept in its file and for later runs.
     CRunRecord Rescore(CRunRecord run, double toleranceSec, const QString& path);
     void OnLogEdited();
+    // Saves the last run to its file in the history, or as a new one when it has none yet.
+    void SaveLast();
 
     CTrainerHost& m_host;
     CRunHistory m_history;

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <utility>
 
 namespace {
 
@@ -181,7 +182,16 @@ void CVeskView::RenderSky(bool windowUncleared) {
     CBitmap field;
     CDC memDC;
     memDC.CreateCompatibleDC(windowDC.get());
-    field.CreateCompatibleBitmap(windowDC.get(), m_clientRect.right, m_clientRect.bottom);
+    // The window's pixels of the render before are reused for the star field when their device
+    // size still fits, so that a render allocates no client-sized bitmap; the black fill below
+    // clears them.
+    const CDeviceScale scale = windowDC->DeviceScale();
+    if (m_spareField.size() == QSize(static_cast<int>(scale.Edge(m_clientRect.right)),
+                                     static_cast<int>(scale.Edge(m_clientRect.bottom))))
+        field.Attach(std::move(m_spareField), scale.Ratio());
+    else
+        field.CreateCompatibleBitmap(windowDC.get(), m_clientRect.right, m_clientRect.bottom);
+    m_spareField = QImage();
     CBitmap* oldBitmap = memDC.SelectObject(&field);
 
     ComputeRadiantPoint();
@@ -190,6 +200,11 @@ void CVeskView::RenderSky(bool windowUncleared) {
     memDC.FillRect(m_clientRect, &black);
     DrawStarField(&memDC);
 
+    // Held only where the copy takes the field's pixels over whole (same size): elsewhere it
+    // would make the window copy its own pixels before writing them.
+    QImage shown;
+    if (SurfaceImage().size() == std::as_const(field).Image().size())
+        shown = SurfaceImage();
     const bool copied =
         windowDC->BitBlt(0, 0, m_clientRect.right, m_clientRect.bottom, &memDC, 0, 0, SRCCOPY);
     // Without a field to copy, the window is cleared as the redraw asked.
@@ -198,6 +213,10 @@ void CVeskView::RenderSky(bool windowUncleared) {
     memDC.SelectObject(oldBitmap);
     // Done with: the window may now hold the field's pixels without sharing them.
     field.DeleteObject();
+    // When the copy took the field's pixels over whole, the window's former pixels are no one
+    // else's and become the next render's star field.
+    if (shown.isDetached() && shown.format() == QImage::Format_RGB32)
+        m_spareField = std::move(shown);
 
     DrawStarNames();
     DrawConstellations();
@@ -207,25 +226,34 @@ void CVeskView::RenderSky(bool windowUncleared) {
 
 void CVeskView::DrawStarField(CDC* dc) {
     CGlyphStamper stamper(*dc);
+    // Each class's disc is worked out once for the pass.
+    CStarStamps stamps{};
+    for (int k = 0; k < kStarClassCount; ++k) {
+        const CStarGlyph& glyph = kStarGlyphs[k];
+        if (glyph.shape == CStarGlyph::Shape::Ellipse)
+            stamps[k] = stamper.EllipseStamp(glyph.right - glyph.left, glyph.bottom - glyph.top,
+                                             *PenOf(glyph.pen), *BrushOf(glyph.brush));
+    }
     for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
         for (const CStar* star : m_pDocument->StarGrid()[cell])
-            DrawStar(stamper, *star);
+            DrawStar(stamper, stamps, *star);
     }
 }
 
-void CVeskView::DrawStar(CGlyphStamper& stamper, const CStar& star) {
+void CVeskView::DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star) {
     const int starClass = StarClass(star.m_mag);
     if (starClass >= kStarClassCount)
         return;
     const CStarGlyph& glyph = kStarGlyphs[starClass];
     const int x = star.m_x;
     const int y = star.m_y;
-    if (glyph.shape == CStarGlyph::Shape::Pixel) {
+    if (glyph.shape == CStarGlyph::Shape::Pixel)
         stamper.SetPixel(x, y, glyph.pixelColor);
-        return;
-    }
-    stamper.Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
-                    *PenOf(glyph.pen), *BrushOf(glyph.brush));
+    else if (const raster::Stamp* stamp = stamps[starClass])
+        stamper.Stamp(*stamp, x + glyph.left, y + glyph.top);
+    else
+        stamper.Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
+                        *PenOf(glyph.pen), *BrushOf(glyph.brush));
 }
 
 CPen* CVeskView::PenOf(CStarGlyph::Pen pen) {

@@ -18,7 +18,12 @@
 #include "view/DisplayFlags.h"
 #include "view/StarGlyph.h"
 
+#include <array>
 #include <memory>
+
+namespace raster {
+struct Stamp;
+}
 
 class CChartHost;
 class CCmdUI;
@@ -205,7 +210,9 @@ private:
     // coordinate, a redraw and the one pane that changed.
     void Zoom(double (*zoomed)(double scale));
     void Pan(double CChartView::*coordinate, double (*panned)(double value, double scale));
-    void DrawStar(CGlyphStamper& stamper, const CStar& star);
+    // The prepared disc of each star class; null for the classes drawn as pixels.
+    using CStarStamps = std::array<const raster::Stamp*, kStarClassCount>;
+    void DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star);
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
@@ -263,6 +270,8 @@ private:
 
     CVeskDoc* m_pDocument;
     CChartHost* m_host = nullptr;
+    // Client-sized pixels that no surface uses any more, kept for the next star field.
+    QImage m_spareField;
 
     CTrainingOptions m_training;
     CRunRecipe m_lastRun;

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exams through the chart view: started from a seed or opened from a file, answered on the chart
 // once the run has ended, exported for another trainee.
-#include "platform/core/CFormat.h"
 #include "platform/ui/CommandUI.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "res/Resource.h"
 #include "res/TrainingTexts.h"
 #include "sky/Projection.h"
-#include "sky/Units.h"
 #include "train/Exam.h"
 #include "train/ExamFile.h"
 #include "train/ExamRateDlg.h"
 #include "train/RealisticRun.h"
 #include "train/TrainingText.h"
-#include "train/Zhr.h"
 #include "view/VeskView.h"
 
 #include <QMouseEvent>
-#include <cmath>
 
 bool CVeskView::ExamUnderWay() const {
     return m_examAnswerDue != 0 || (m_realisticRun && m_lastRun.m_exam);
@@ -88,22 +84,6 @@ void CVeskView::AnswerExam(CPoint point) {
         clicked ? CSkyPosition{clicked->m_ra, clicked->m_dec}
                 : CSkyPosition{m_chartView.m_centerRA + kPi, -m_chartView.m_centerDec};
     const CExamResult result = ScoreExam(m_lastRun, estimate, dlg.m_rateEstimate);
-    // Both rates as the visual method reports them, for this chart and the radiant's altitude.
-    const CTrainingOptions& o = m_lastRun.m_options;
-    const double toZhr =
-        LimitingMagnitudeCorrection(o.m_populationIndex, m_lastRun.m_view.m_limitMag) *
-        RadiantAltitudeCorrection(o.m_radiantAltitude);
-    // The true radiant in the units the settings show: hours and minutes, whole degrees.
-    double ra = std::fmod(m_lastRun.m_view.m_radiantRA, 2.0 * kPi);
-    if (ra < 0.0)
-        ra += 2.0 * kPi;
-    const int minutes = static_cast<int>(std::lround(ra / kPi * 720.0)) % 1440;
-    AfxMessageBox(QString::fromStdString(
-                      FormatC(TrainingFormat(kExamResultFormat).constData(), result.m_radiantError,
-                              minutes / 60, minutes % 60, m_lastRun.m_view.m_radiantDec / kDegree,
-                              dlg.m_rateEstimate, m_lastRun.m_options.m_hourlyRate,
-                              result.m_rateError, dlg.m_rateEstimate * toZhr,
-                              o.m_hourlyRate * toZhr, static_cast<int>(m_run.Meteors().size()),
-                              static_cast<unsigned long long>(m_lastRun.m_seed))),
-                  MB_ICONINFORMATION);
+    m_trainer->ExamAnswered({estimate.m_ra, estimate.m_dec, dlg.m_rateEstimate,
+                             result.m_radiantError, result.m_rateError});
 }

@@ -67,17 +67,19 @@ void CVeskView::OnTimer(unsigned /*id*/) {
     // A meteor of this tick is generated and its animation begins now.
     const long long tickAt = platform::TickMs();
     const std::size_t before = m_run.Meteors().size();
-    if (m_realisticRun)
-        m_realisticRun->Tick(m_run, *this, m_chartView, m_clientRect);
-    else
+    // Where each new meteor's streak was last seen: a realistic tick may bring several, each
+    // flying its whole path; the classic streak stops where its front was last drawn.
+    std::vector<CPoint> fronts;
+    if (m_realisticRun) {
+        fronts = m_realisticRun->Tick(m_run, *this, m_chartView, m_clientRect);
+    } else {
         m_run.Tick(*this, m_clientRect, m_radiantPt);
-    if (m_run.Meteors().size() > before) {
-        // A realistic meteor flies its whole path on the chart; the classic streak stops where
-        // its front was last drawn.
-        const CMeteor& meteor = *m_run.Meteors().back();
-        const CPoint front = m_realisticRun ? meteor.m_end : m_run.Animation().StreakFront();
-        m_trainer->MeteorShown(RunMeteorOf(meteor, front, m_clientRect), tickAt);
+        if (m_run.Meteors().size() > before)
+            fronts.push_back(m_run.Animation().StreakFront());
     }
+    for (std::size_t k = 0; k < fronts.size() && before + k < m_run.Meteors().size(); ++k)
+        m_trainer->MeteorShown(RunMeteorOf(*m_run.Meteors()[before + k], fronts[k], m_clientRect),
+                               tickAt);
     SetStatusPane(PANE_CLOCK, CTime::GetCurrentTime().Format(kClockFormat));
 }
 

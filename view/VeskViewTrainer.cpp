@@ -8,6 +8,7 @@
 #include "sky/Projection.h"
 #include "sky/Star.h"
 #include "sky/VeskDoc.h"
+#include "train/RealisticRun.h"
 #include "view/VeskView.h"
 
 #include <QMouseEvent>
@@ -56,6 +57,20 @@ CRunSettings CVeskView::RunSettings() const {
     s.m_frequency = m_run.Frequency();
     s.m_clientWidth = width();
     s.m_clientHeight = height();
+    s.m_populationIndex = m_training.m_populationIndex;
+    s.m_radiantAltitude = m_training.m_radiantAltitude;
+    s.m_hourlyRate = m_run.Frequency() * 60.0;
+    if (m_realisticRun) {
+        // The run's own radiant and rate: an exam's are not the view's.
+        const CRunRecipe& recipe = m_realisticRun->Recipe();
+        s.m_view.m_radiantRA = recipe.m_view.m_radiantRA;
+        s.m_view.m_radiantDec = recipe.m_view.m_radiantDec;
+        s.m_seed = recipe.m_seed;
+        s.m_exam = recipe.m_exam != 0;
+        s.m_hourlyRate = recipe.m_options.m_hourlyRate;
+        s.m_populationIndex = recipe.m_options.m_populationIndex;
+        s.m_radiantAltitude = recipe.m_options.m_radiantAltitude;
+    }
     return s;
 }
 

@@ -15,6 +15,11 @@ std::function<int()> g_randSource;
 std::function<std::time_t()> g_clock;
 std::function<long long()> g_tickClock;
 std::function<void(unsigned)> g_sleeper;
+std::function<std::int64_t()> g_steadyClock;
+// The pacing clock's reading while the pause is replaced: advanced by the pauses alone.
+std::int64_t g_virtualMicros = 0;
+
+constexpr std::int64_t kMicrosPerMs = 1000;
 
 } // namespace
 
@@ -53,11 +58,39 @@ void SetTickClock(std::function<long long()> clock) {
     g_tickClock = std::move(clock);
 }
 
-void Sleep(unsigned ms) {
+std::int64_t SteadyMicros() {
+    if (g_steadyClock)
+        return g_steadyClock();
     if (g_sleeper)
+        return g_virtualMicros;
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SetSteadyClock(std::function<std::int64_t()> clock) {
+    g_steadyClock = std::move(clock);
+}
+
+void Sleep(unsigned ms) {
+    if (g_sleeper) {
+        g_virtualMicros += ms * kMicrosPerMs;
         g_sleeper(ms);
-    else
+    } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
+
+void SleepUntil(std::int64_t deadline) {
+    const std::int64_t left = deadline - SteadyMicros();
+    if (left <= 0)
+        return;
+    if (g_sleeper || g_steadyClock) {
+        Sleep(static_cast<unsigned>((left + kMicrosPerMs - 1) / kMicrosPerMs));
+        return;
+    }
+    std::this_thread::sleep_until(
+        std::chrono::steady_clock::time_point(std::chrono::microseconds(deadline)));
 }
 
 void SetSleeper(std::function<void(unsigned)> sleeper) {

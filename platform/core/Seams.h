@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three places where the program meets time and chance: the pseudo-random generator, the
-// clock and the pause. Each goes through a replaceable function so that tests can replay a random
-// sequence, set the time and run an animation without waiting.
+// The places where the program meets time and chance: the pseudo-random generator, the clock,
+// the pacing clock and the pause. Each goes through a replaceable function so that tests can
+// replay a random sequence, set the time and run an animation without waiting.
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 
@@ -26,9 +27,19 @@ void SetClock(std::function<std::time_t()> clock);
 long long TickMs();
 // Replaces the steady clock; an empty function restores the real one.
 void SetTickClock(std::function<long long()> clock);
+// The pacing clock: microseconds on a monotonic clock that no change of the wall clock moves,
+// for keeping steps on their deadlines. While the pause is replaced and no pacing clock is set,
+// it reads a virtual time that only the pauses advance, so that a paced animation under test asks
+// for whole steps.
+std::int64_t SteadyMicros();
+// Replaces the pacing clock; an empty function restores the real (or virtual) one.
+void SetSteadyClock(std::function<std::int64_t()> clock);
 
 // Pauses the calling thread for ms milliseconds.
 void Sleep(unsigned ms);
+// Pauses until the pacing clock reads `deadline` (microseconds); returns at once when it already
+// has. A replaced pause is asked for the time left in whole milliseconds, rounded up.
+void SleepUntil(std::int64_t deadline);
 // Replaces the pause; an empty function restores the real one.
 void SetSleeper(std::function<void(unsigned)> sleeper);
 

@@ -69,6 +69,12 @@ public:
     // window context; null when there is none.
     virtual QImage* Surface();
 
+    // What is drawn between BeginFrame and the matching EndFrame reaches the screen together, in
+    // one presentation when the outermost frame ends. Frames nest; a context that does not
+    // present (a memory context) ignores them. CFrameScope pairs the two calls.
+    virtual void BeginFrame() {}
+    virtual void EndFrame() {}
+
 protected:
     // Called after each drawing operation with the part of the surface it changed.
     virtual void Touched(const QRect& /*rect*/) {}
@@ -88,4 +94,16 @@ private:
     int m_bkMode = OPAQUE;
     CPoint m_pos;
     CDeviceScale m_scale;
+};
+
+// A frame of dc for the lifetime of the scope.
+class CFrameScope {
+public:
+    explicit CFrameScope(CDC& dc) : m_dc(dc) { m_dc.BeginFrame(); }
+    ~CFrameScope() { m_dc.EndFrame(); }
+    CFrameScope(const CFrameScope&) = delete;
+    CFrameScope& operator=(const CFrameScope&) = delete;
+
+private:
+    CDC& m_dc;
 };

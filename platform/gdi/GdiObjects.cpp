@@ -3,6 +3,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/FontFaces.h"
+#include "platform/gdi/Surface.h"
 #include "platform/gdi/TextImage.h"
 
 #include <algorithm>
@@ -61,8 +62,8 @@ bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     const std::int64_t deviceWidth = scale.Edge(width), deviceHeight = scale.Edge(height);
     if (deviceWidth > INT_MAX || deviceHeight > INT_MAX)
         return false;
-    QImage image(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight),
-                 QImage::Format_RGB32);
+    QImage image =
+        platform::NewSurface(static_cast<int>(deviceWidth), static_cast<int>(deviceHeight));
     if (image.isNull())
         return false;
     // Row by row with the compiler's own vector fill, which beats QImage::fill here.

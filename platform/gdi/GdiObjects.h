@@ -109,11 +109,11 @@ public:
     bool CreateCompatibleBitmap(class CDC* dc, int width, int height);
     // Loads bitmap resource `id` (res/bitmaps/<id>.bmp); false when there is none or it is invalid.
     bool LoadBitmap(unsigned id);
-    // Takes `image` as the bitmap's pixels, one per logical pixel.
-    void Attach(QImage image) {
+    // Takes `image` as the bitmap's pixels, `scale` device pixels per logical pixel.
+    void Attach(QImage image, double scale = 1.0) {
         m_image = std::move(image);
         m_black = false;
-        m_scale = 1.0;
+        m_scale = scale > 0 ? scale : 1.0;
     }
     // Device pixels per logical pixel.
     double Scale() const { return m_scale; }

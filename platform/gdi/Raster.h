@@ -13,8 +13,24 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace raster {
+
+// The pixels of one small shape relative to its box's top-left corner, each with its colour,
+// worked out once and then written many times. A stamp for a scaled surface holds each pixel of
+// the shape's box as a block x block square of surface pixels.
+struct Stamp {
+    struct Dot {
+        int col, row;
+        COLORREF color;
+        std::uint32_t pixel; // the colour as a surface value
+    };
+    int width = 0;  // surface pixels: the box's width times block
+    int height = 0; // likewise
+    int block = 1;
+    std::vector<Dot> dots;
+};
 
 // The surface value (0xffRRGGBB) of a colour.
 constexpr std::uint32_t ToPixel(COLORREF c) {
@@ -37,6 +53,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    bool IsXor() const { return m_xor; }
 
     // Pixels x0..x1 (both included) of row y, clipped to the surface.
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1, COLORREF color) {
@@ -60,9 +77,35 @@ public:
     // Pixels y0..y1 (both included) of column x, clipped to the surface.
     void Column(std::int64_t x, std::int64_t y0, std::int64_t y1, COLORREF color);
     void Pixel(std::int64_t x, std::int64_t y, COLORREF color) { Span(y, x, x, color); }
+    // The stamp's pixels with its box's top-left corner at (left, top), clipped to the surface.
+    void Put(const Stamp& stamp, std::int64_t left, std::int64_t top) {
+        if (left < 0 || top < 0 || left + stamp.width > m_width || top + stamp.height > m_height) {
+            for (const Stamp::Dot& dot : stamp.dots)
+                Pixel(left + dot.col, top + dot.row, dot.color);
+            return;
+        }
+        // Wholly on the surface: no pixel needs clipping.
+        std::uint32_t* corner = Row(static_cast<int>(top)) + left;
+        if (m_xor) {
+            for (const Stamp::Dot& dot : stamp.dots)
+                corner[dot.row * m_stride + dot.col] ^= dot.pixel & 0x00ffffffu;
+        } else {
+            for (const Stamp::Dot& dot : stamp.dots)
+                corner[dot.row * m_stride + dot.col] = dot.pixel;
+        }
+        if (!stamp.dots.empty())
+            Mark(static_cast<int>(left), static_cast<int>(top),
+                 static_cast<int>(left + stamp.width - 1),
+                 static_cast<int>(top + stamp.height - 1));
+    }
 
     // Everything written so far; empty when nothing was.
     QRect Touched() const;
+
+    // For writers that keep to the surface themselves: the pixels of row y (0 <= y < Height()),
+    // written as they stand whatever the raster operation, and the box to count as written.
+    std::uint32_t* RowOnSurface(int y) { return Row(y); }
+    void NoteWritten(const QRect& box) { Mark(box.left(), box.top(), box.right(), box.bottom()); }
 
 private:
     std::uint32_t* Row(int y) { return m_bits + static_cast<std::ptrdiff_t>(y) * m_stride; }
@@ -120,5 +163,11 @@ void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int 
 // DrawEllipse lights it.
 std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t h,
                                                    std::int64_t row);
+
+// The pixels DrawEllipse writes for a width x height box at (0, 0), as a stamp, with blocks of
+// `block` pixels a side when given those. Only for boxes of at most kStampSide pixels a side.
+constexpr int kStampSide = 8;
+Stamp EllipseStamp(int width, int height, int penWidth, std::optional<COLORREF> pen,
+                   std::optional<COLORREF> brush, int block = 1);
 
 } // namespace raster

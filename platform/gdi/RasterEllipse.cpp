@@ -73,7 +73,7 @@ Part PartOf(const EllipseShape& shape, std::int64_t col, std::int64_t row, int p
 
 // Boxes up to this many pixels a side have their parts worked out once and kept: the star
 // glyphs are drawn thousands of times per chart with the same few boxes and pens.
-constexpr int kKeptSide = 8;
+constexpr int kKeptSide = kStampSide;
 constexpr int kPenWidths = 3;
 
 struct PartMask {
@@ -94,6 +94,12 @@ const PartMask& KeptMask(int w, int h, int penWidth) {
     return *mask;
 }
 
+const std::optional<COLORREF>& ColorOf(Part part, const std::optional<COLORREF>& pen,
+                                       const std::optional<COLORREF>& brush) {
+    static const std::optional<COLORREF> none;
+    return part == Part::Outline ? pen : part == Part::Inside ? brush : none;
+}
+
 } // namespace
 
 std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t h,
@@ -105,6 +111,25 @@ std::pair<std::int64_t, std::int64_t> EllipseChord(std::int64_t w, std::int64_t 
     while (first < w / 2 && !shape.Contains(first, row))
         ++first;
     return {first, w - 1 - first};
+}
+
+Stamp EllipseStamp(int width, int height, int penWidth, std::optional<COLORREF> pen,
+                   std::optional<COLORREF> brush, int block) {
+    Stamp stamp;
+    if (width < 1 || height < 1 || width > kKeptSide || height > kKeptSide || block < 1)
+        return stamp;
+    stamp.width = width * block;
+    stamp.height = height * block;
+    stamp.block = block;
+    const PartMask& mask = KeptMask(width, height, std::clamp(penWidth, 1, 3));
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            if (const auto& color = ColorOf(mask.parts[row][col], pen, brush))
+                for (int dy = 0; dy < block; ++dy)
+                    for (int dx = 0; dx < block; ++dx)
+                        stamp.dots.push_back(
+                            {col * block + dx, row * block + dy, *color, ToPixel(*color)});
+    return stamp;
 }
 
 void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int penWidth,
@@ -129,9 +154,7 @@ void DrawEllipse(PixelSink& sink, int left, int top, int right, int bottom, int 
     const std::int64_t x1 =
         std::min<std::int64_t>(r, l + (sink.Width() - place.left + size - 1) / size);
     const auto draw = [&](std::int64_t x, std::int64_t y, Part part) {
-        const std::optional<COLORREF>& color = part == Part::Outline  ? pen
-                                               : part == Part::Inside ? brush
-                                                                      : std::nullopt;
+        const std::optional<COLORREF>& color = ColorOf(part, pen, brush);
         if (!color)
             return;
         const std::int64_t dx = place.left + (x - l) * size;

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -64,9 +65,12 @@ TextImage Render(const QFont& font, const std::string& big5) {
             while (end + 1 < scratch.width() && line[end + 1] == kScratchWhite)
                 ++end;
             t.runs.push_back({row - oy, col - ox, end - ox});
+            t.lit |= QRect(QPoint(col - ox, row - oy), QPoint(end - ox, row - oy));
             col = end;
         }
     }
+    // Kept for the program's life, thousands of them with the overlays on: no spare capacity.
+    t.runs.shrink_to_fit();
     return t;
 }
 
@@ -101,6 +105,21 @@ const TextImage& CachedText(const QFont& font, const QString& fontKey, const std
 }
 
 void StampText(PixelSink& sink, const TextImage& text, int x, int y, COLORREF color) {
+    if (text.runs.empty())
+        return;
+    const std::int64_t left = std::int64_t{x} + text.lit.left();
+    const std::int64_t top = std::int64_t{y} + text.lit.top();
+    if (!sink.IsXor() && left >= 0 && top >= 0 && left + text.lit.width() <= sink.Width() &&
+        top + text.lit.height() <= sink.Height()) {
+        // Wholly on the surface: the runs need no clipping.
+        const std::uint32_t pixel = ToPixel(color);
+        for (const TextImage::Run& run : text.runs) {
+            std::uint32_t* row = sink.RowOnSurface(y + run.dy) + x;
+            std::fill(row + run.dx0, row + run.dx1 + 1, pixel);
+        }
+        sink.NoteWritten(text.lit.translated(x, y));
+        return;
+    }
     for (const TextImage::Run& run : text.runs)
         sink.Span(std::int64_t{y} + run.dy, std::int64_t{x} + run.dx0, std::int64_t{x} + run.dx1,
                   color);

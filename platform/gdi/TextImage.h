@@ -32,6 +32,7 @@ struct TextImage {
     QRect ink;       // the engine's ink box, from the top-left corner
     bool exact = true;
     std::vector<Run> runs; // meaningful when exact
+    QRect lit;             // the box of the runs, from the top-left corner; empty without runs
 };
 
 // The text of big5 with font, from the cache. fontKey identifies the font (see FontKey).

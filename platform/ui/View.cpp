@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/View.h"
 
+#include "platform/gdi/Surface.h"
 #include "platform/ui/PaintScope.h"
 #include "platform/ui/WindowDC.h"
 
@@ -53,7 +54,7 @@ QImage& CView::FittedSurface() {
     const CDeviceScale scale(devicePixelRatioF());
     const QSize device(int(scale.Edge(width())), int(scale.Edge(height())));
     if (m_surface.size() != device) {
-        m_surface = QImage(device, QImage::Format_RGB32);
+        m_surface = platform::NewSurface(device.width(), device.height());
         m_surface.fill(0xff000000u);
     }
     return m_surface;
@@ -123,15 +124,23 @@ void CView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void CView::HoldPresenting() {
+    ++m_batchDepth;
+}
+
+void CView::ReleasePresenting() {
+    if (--m_batchDepth > 0)
+        return;
+    const QRect held = m_batched;
+    m_batched = QRect();
+    if (!held.isEmpty())
+        Present(held);
+}
+
 CPresentBatch::CPresentBatch(CView* view) : m_view(view) {
-    ++m_view->m_batchDepth;
+    m_view->HoldPresenting();
 }
 
 CPresentBatch::~CPresentBatch() {
-    if (--m_view->m_batchDepth > 0)
-        return;
-    const QRect held = m_view->m_batched;
-    m_view->m_batched = QRect();
-    if (!held.isEmpty())
-        m_view->Present(held);
+    m_view->ReleasePresenting();
 }

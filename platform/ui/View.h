@@ -61,6 +61,9 @@ private:
     friend class CPresentBatch;
     // Shows `rect` of the surface on the screen now, unless a paint is under way.
     void Present(const QRect& rect);
+    // Open and close a CPresentBatch scope.
+    void HoldPresenting();
+    void ReleasePresenting();
     // The surface, first made a new black one if the client size or the device pixel ratio
     // changed.
     QImage& FittedSurface();

@@ -14,3 +14,11 @@ QImage* CWindowDC::Surface() {
 void CWindowDC::Touched(const QRect& rect) {
     m_view->Present(m_view->LogicalRect(rect));
 }
+
+void CWindowDC::BeginFrame() {
+    m_view->HoldPresenting();
+}
+
+void CWindowDC::EndFrame() {
+    m_view->ReleasePresenting();
+}

@@ -13,6 +13,8 @@ public:
     explicit CWindowDC(CView* view);
 
     QImage* Surface() override;
+    void BeginFrame() override;
+    void EndFrame() override;
 
 protected:
     void Touched(const QRect& rect) override;

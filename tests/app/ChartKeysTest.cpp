@@ -118,9 +118,10 @@ TEST_F(ChartKeysTest, DuringARunZoomPanAndFindAreRefusedAndTheLimitActs) {
     IdleTurn();
     EXPECT_EQ(opened, 0) << "the Find dialog opened during the run";
     EXPECT_EQ(State(), before);
-    EXPECT_EQ(m_messages,
-              (QStringList{"觀測時不要隨便改變視野", "觀測時不要隨便改變視野", "觀測時不要東張西望",
-                           "觀測時不要東張西望", "觀測時不要東張西望"}));
+    // Minus belongs to the live log during a run (the minus of a magnitude of -1), so only Plus
+    // asks to zoom and is refused.
+    EXPECT_EQ(m_messages, (QStringList{"觀測時不要隨便改變視野", "觀測時不要東張西望",
+                                       "觀測時不要東張西望", "觀測時不要東張西望"}));
     Press(Qt::Key_PageDown);
     EXPECT_EQ(m_view->ChartView().m_limitMag, 4.0);
     EXPECT_TRUE(m_view->Run().IsObserving());

@@ -121,6 +121,33 @@ TEST(SeamsTest, ReplacedAndRestored) {
     EXPECT_EQ(pauses, (std::vector<unsigned>{10, 500}));
 }
 
+// With the pause replaced, the pacing clock moves by the pauses alone; a deadline already passed
+// asks for no pause, and one a fraction of a millisecond ahead for a whole one.
+TEST(SeamsTest, PausesUntilDeadlinesOnThePacingClock) {
+    std::vector<unsigned> pauses;
+    platform::SetSleeper([&](unsigned ms) { pauses.push_back(ms); });
+    const std::int64_t start = platform::SteadyMicros();
+    platform::SleepUntil(start + 10000);
+    EXPECT_EQ(platform::SteadyMicros(), start + 10000);
+    platform::SleepUntil(start + 5000);
+    platform::SleepUntil(start + 10001);
+    platform::Sleep(500);
+    EXPECT_EQ(platform::SteadyMicros(), start + 511000);
+
+    std::int64_t now = 42;
+    platform::SetSteadyClock([&] { return now; });
+    platform::SleepUntil(2042);
+    EXPECT_EQ(platform::SteadyMicros(), 42); // only the test's own clock moves it
+    platform::SetSteadyClock({});
+    platform::SetSleeper({});
+    EXPECT_EQ(pauses, (std::vector<unsigned>{10, 1, 500, 2}));
+
+    // The real clock and pause: a deadline 2 ms ahead is not left before it is due.
+    const std::int64_t due = platform::SteadyMicros() + 2000;
+    platform::SleepUntil(due);
+    EXPECT_GE(platform::SteadyMicros(), due);
+}
+
 TEST(RectTest, ContainmentNormalizeIntersect) {
     const CRect r(100, 300, 251, 301);
     struct {

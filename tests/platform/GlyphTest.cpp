@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The star glyphs of the chart, pixel for pixel, and the ellipse rule they come from.
 #include "SurfaceMask.h"
-
 #include "platform/gdi/GlyphStamper.h"
 
 #include <gtest/gtest.h>
@@ -271,5 +270,48 @@ TEST(EllipseTest, ExclusiveOrWritesEachPixelOnce) {
         EXPECT_EQ(copy.dc.GetPixel(2, 8), RGB(200, 100, 50)); // left edge
     }
 }
+
+// The stamper draws every small box as Ellipse does, also where the box is cut off at an edge of
+// the surface, by copy and by exclusive-or, at whole and fractional device scales (whose stamps
+// are made of squares placed as the context places them); boxes too large to stamp are drawn by
+// the rule itself.
+class StamperTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(StamperTest, DrawsEveryBoxAsEllipseDoes) {
+    const double scale = GetParam();
+    const CPoint corners[] = {{5, 6}, {-3, 4}, {17, -2}, {20, 15}, {-9, -9}};
+    CBrush brush(RGB(20, 40, 80));
+    CBrush hollow; // not valid: the inside is left alone
+    for (int rop : {R2_COPYPEN, R2_XORPEN}) {
+        for (int penWidth : {1, 2, 3}) {
+            CPen pen(PS_SOLID, penWidth, RGB(200, 100, 50));
+            for (CBrush* fill : {&brush, &hollow}) {
+                for (int w = 1; w <= 9; ++w) {
+                    for (int h = 1; h <= 9; ++h) {
+                        SCOPED_TRACE(testing::Message() << "rop " << rop << ", pen " << penWidth
+                                                        << ", box " << w << " x " << h);
+                        MemoryDC byEllipse(24, 20, scale), byStamper(24, 20, scale);
+                        FillPattern(byEllipse.bitmap.Image());
+                        FillPattern(byStamper.bitmap.Image());
+                        byEllipse.dc.SetROP2(rop);
+                        byStamper.dc.SetROP2(rop);
+                        byEllipse.dc.SelectObject(&pen);
+                        byEllipse.dc.SelectObject(fill);
+                        {
+                            CGlyphStamper stamper(byStamper.dc);
+                            for (const CPoint& c : corners) {
+                                byEllipse.dc.Ellipse(c.x, c.y, c.x + w, c.y + h);
+                                stamper.Ellipse(c.x + w, c.y, c.x, c.y + h, pen, *fill);
+                            }
+                        }
+                        ASSERT_EQ(byStamper.Image(), byEllipse.Image());
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StamperTest, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0));
 
 } // namespace

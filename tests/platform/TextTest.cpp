@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,30 @@ TEST(TextOutTest, DrawsDecodedBig5InTheTextColour) {
     painter.drawText(5, 7 + QFontMetrics(font).ascent(), QString::fromUtf8("天狼"));
     painter.end();
     EXPECT_EQ(mem.Image(), expected);
+}
+
+// A text cut off at any edge of the surface keeps exactly its visible pixels: drawn on a small
+// surface it matches the same text drawn on a larger one, cut out.
+TEST(TextOutTest, TextAtTheEdgesKeepsItsVisiblePart) {
+    constexpr int kWidth = 30, kHeight = 16, kBorder = 40;
+    // Every position across the surface, along a row and down a column, and two corners.
+    std::vector<CPoint> corners = {{-9, -7}, {25, 12}};
+    for (int x = -kWidth; x <= kWidth; ++x)
+        corners.push_back({x, 2});
+    for (int y = -kHeight; y <= kHeight; ++y)
+        corners.push_back({3, y});
+    for (const CPoint& c : corners) {
+        SCOPED_TRACE(testing::Message() << "at (" << c.x << ", " << c.y << ")");
+        MemoryDC small(kWidth, kHeight), large(kWidth + 2 * kBorder, kHeight + 2 * kBorder);
+        for (MemoryDC* mem : {&small, &large}) {
+            mem->dc.SetTextColor(kGreen);
+            mem->dc.SetBkMode(TRANSPARENT);
+        }
+        small.dc.TextOut(c.x, c.y, kSirius);
+        large.dc.TextOut(c.x + kBorder, c.y + kBorder, kSirius);
+        EXPECT_EQ(small.Image(), large.Image().copy(kBorder, kBorder, kWidth, kHeight));
+        EXPECT_GT(InkOf(large.Image(), kGreen).count, 20);
+    }
 }
 
 TEST(TextOutTest, OpaqueModeFillsTheCellAndFarOffTextIsSkipped) {

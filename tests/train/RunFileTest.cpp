@@ -75,13 +75,70 @@ TEST(RunFile, KeepsTheChartsProjectionAndReadsOlderRunsAsEquidistant) {
     EXPECT_FALSE(RunFromJson(hostile, &error));
 }
 
+TEST(RunFile, RoundTripKeepsTheSeedAndTheExamsAnswer) {
+    CRunRecord run = ScoredRun();
+    run.m_settings.m_seed = 18446744073709551557ull; // beyond what a JSON number holds exactly
+    run.m_settings.m_exam = true;
+    run.m_settings.m_hourlyRate = 240.0;
+    run.m_settings.m_populationIndex = 2.2;
+    run.m_settings.m_radiantAltitude = 35;
+    run.m_examAnswer = CExamAnswer{1.25, -0.5, 300, 12.5, 25.0};
+    QString error;
+    const std::optional<CRunRecord> back = RunFromJson(RunToJson(run), &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    EXPECT_EQ(back->m_settings.m_seed, run.m_settings.m_seed);
+    EXPECT_TRUE(back->m_settings.m_exam);
+    EXPECT_EQ(back->m_settings.m_hourlyRate, 240.0);
+    EXPECT_EQ(back->m_settings.m_populationIndex, 2.2);
+    EXPECT_EQ(back->m_settings.m_radiantAltitude, 35);
+    ASSERT_TRUE(back->m_examAnswer);
+    EXPECT_EQ(back->m_examAnswer->m_radiantRA, 1.25);
+    EXPECT_EQ(back->m_examAnswer->m_radiantDec, -0.5);
+    EXPECT_EQ(back->m_examAnswer->m_hourlyRate, 300);
+    EXPECT_EQ(back->m_examAnswer->m_radiantErrorDeg, 12.5);
+    EXPECT_EQ(back->m_examAnswer->m_rateErrorPercent, 25.0);
+    EXPECT_EQ(RunToJson(*back), RunToJson(run));
+
+    QByteArray badSeed = RunToJson(run);
+    badSeed.replace("\"18446744073709551557\"", "\"-1x\"");
+    EXPECT_FALSE(RunFromJson(badSeed, &error));
+    EXPECT_TRUE(error.contains("seed")) << error.toStdString();
+}
+
+// A file of the first format, as runs were saved before seeds and exams: it loads as a classic
+// run, its rate the set frequency an hour.
+TEST(RunFile, AFileOfTheFirstVersionStillLoads) {
+    const QByteArray old = R"({"format": "vesk-run", "version": 1, "startedUtc": 1700000000,
+        "durationMs": 120000,
+        "settings": {"centerRA": 1.0, "centerDec": 0.5, "scale": 300.0, "limitMag": 5.5,
+                     "radiantRA": 1.2, "radiantDec": 0.6, "frequency": 3, "clientWidth": 800,
+                     "clientHeight": 600, "toleranceSec": 5.0},
+        "meteors": [{"timeMs": 1000, "shownUtc": 1700000001, "start": [10, 20], "end": [30, 40],
+                     "speed": 2, "magnitude": 3, "train": false, "drawnStart": [10, 20],
+                     "drawnEnd": [25, 35]}],
+        "log": [{"timeMs": 1500, "source": "live", "train": false, "magnitude": 3}]})";
+    QString error;
+    const std::optional<CRunRecord> run = RunFromJson(old, &error);
+    ASSERT_TRUE(run) << error.toStdString();
+    EXPECT_EQ(run->m_settings.m_seed, 0u);
+    EXPECT_FALSE(run->m_settings.m_exam);
+    EXPECT_EQ(run->m_settings.m_hourlyRate, 180.0);
+    EXPECT_EQ(run->m_settings.m_populationIndex, kDefaultShowerIndex);
+    EXPECT_FALSE(run->m_examAnswer);
+    ASSERT_EQ(run->m_meteors.size(), 1u);
+    EXPECT_EQ(run->m_meteors[0].m_drawnEnd, (CPoint{25, 35}));
+    // Saved again, it is a file of the current version.
+    EXPECT_TRUE(RunToJson(*run).contains("\"version\": " + QByteArray::number(kRunFormatVersion)));
+}
+
 TEST(RunFile, RefusesBadContentWithAReason) {
     const QByteArray good = RunToJson(ScoredRun());
     QByteArray hostile = good;
     hostile.replace("\"magnitude\": 5", "\"magnitude\": 99");
     ASSERT_NE(hostile, good);
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 2");
+    newer.replace("\"version\": " + QByteArray::number(kRunFormatVersion),
+                  "\"version\": " + QByteArray::number(kRunFormatVersion + 1));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -101,7 +158,7 @@ TEST(RunFile, RefusesBadContentWithAReason) {
     }
     QString error;
     RunFromJson(newer, &error);
-    EXPECT_TRUE(error.contains("2")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::number(kRunFormatVersion + 1))) << error.toStdString();
 }
 
 TEST(RunHistory, BadFilesAreNamedSkippedAndLeftAlone) {
@@ -116,7 +173,7 @@ TEST(RunHistory, BadFilesAreNamedSkippedAndLeftAlone) {
 
     const QByteArray good = RunToJson(first);
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 7");
+    newer.replace("\"version\": " + QByteArray::number(kRunFormatVersion), "\"version\": 7");
     // The corrupt file takes the name the next run would get.
     CRunRecord third = ScoredRun();
     third.m_startedUtc += 7200;

@@ -119,6 +119,33 @@ TEST(ScoreWindow, PictureShowsStreaksAndPlotsInTheirColours) {
     EXPECT_EQ(picture.pixelColor(10, 10), QColor(Qt::black));
 }
 
+// A seeded run shows its seed first, and every run its rates from the trainee's count: the four
+// sightings of 50 s are 288 an hour, at the default limiting magnitude and altitude.
+TEST(ScoreWindow, ASeededRunShowsItsSeedAndEveryRunItsRates) {
+    CRunRecord run = ScoredRun();
+    run.m_settings.m_seed = 42;
+    run.m_settings.m_hourlyRate = 1200.0;
+    CScoreWindow w(run, Namer, QImage());
+    const auto* summary = w.findChild<QTableWidget*>("summary");
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(Cell(summary, 0, 0), QString::fromUtf8("種子"));
+    EXPECT_EQ(Cell(summary, 0, 1), "42");
+    EXPECT_EQ(Cell(summary, 1, 1), "4"); // the score's own lines follow
+    const int rates = summary->rowCount() - 3;
+    EXPECT_EQ(Cell(summary, rates, 1), "288 / 1200");
+    EXPECT_TRUE(Cell(summary, rates + 1, 1).contains(" ± "))
+        << Cell(summary, rates + 1, 1).toStdString();
+    EXPECT_TRUE(Cell(summary, rates + 2, 1).contains("°"))
+        << Cell(summary, rates + 2, 1).toStdString();
+
+    // An exam not answered yet says so rather than showing empty figures.
+    run.m_settings.m_exam = true;
+    CScoreWindow exam(run, Namer, QImage());
+    const auto* examSummary = exam.findChild<QTableWidget*>("summary");
+    EXPECT_EQ(Cell(examSummary, 0, 1), QString::fromUtf8("42（考題）"));
+    EXPECT_EQ(Cell(examSummary, 1, 1), QString::fromUtf8("尚未作答"));
+}
+
 TEST(HistoryWindow, ListsRunsPlotsProgressAndNamesBadFiles) {
     QTemporaryDir dir;
     CRunHistory history(dir.path());

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "train/Zhr.h"
+#include "TrainFixture.h"
+#include "train/RunRates.h"
+#include "train/SkyGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -31,3 +34,31 @@ TEST(Zhr, APerseidWatchOfThreeHours) {
 }
 
 } // namespace
+
+// The fixture's four sightings in 50 s, at limiting magnitude 5.5 with r 2.5 (a factor 2.5) and
+// the radiant 30 degrees up (a factor 2).
+TEST(RunRates, FromTheTraineesCountBesideTheTruth) {
+    CRunRecord run = trainfixture::FixtureRun();
+    run.m_settings.m_view.m_limitMag = 5.5;
+    run.m_settings.m_view.m_centerRA = 0.0;
+    run.m_settings.m_view.m_centerDec = 0.0;
+    run.m_settings.m_populationIndex = 2.5;
+    run.m_settings.m_radiantAltitude = 30;
+    run.m_settings.m_hourlyRate = 1200.0;
+    const CRunRates rates = RatesOf(run);
+    ASSERT_TRUE(rates.m_observedHourly && rates.m_observedZhr && rates.m_observedZhrError);
+    EXPECT_NEAR(*rates.m_observedHourly, 288.0, 1e-9);
+    EXPECT_NEAR(*rates.m_observedZhr, 1440.0, 1e-6);
+    EXPECT_NEAR(*rates.m_observedZhrError, 720.0, 1e-6); // ZHR / sqrt(4)
+    EXPECT_EQ(rates.m_trueHourly, 1200.0);
+    EXPECT_NEAR(rates.m_trueZhr, 6000.0, 1e-6);
+    EXPECT_NEAR(rates.m_centreFromRadiantDeg, 0.1 / kDegree, 1e-9);
+
+    // Nothing counted: a rate of 0 and no error; a run of no length: no rate at all.
+    run.m_log.clear();
+    EXPECT_EQ(RatesOf(run).m_observedZhr, std::optional<double>(0.0));
+    EXPECT_FALSE(RatesOf(run).m_observedZhrError);
+    run.m_durationMs = 0;
+    EXPECT_FALSE(RatesOf(run).m_observedHourly);
+    EXPECT_FALSE(RatesOf(run).m_observedZhr);
+}

@@ -77,6 +77,7 @@ TEST_F(CShippedChartTest, BrightStarsStandWhereTheProjectionPutsThem) {
 }
 
 TEST_F(CShippedChartTest, GnomonicChartDrawsStarsAndLinesWhereItProjectsThem) {
+    Paint(); // the equidistant chart first: none of its points may stay for the same view
     m_view->ChartView().m_projection = CProjectionKind::Gnomonic;
     const CChartView gnomonic = m_view->ChartView();
     EXPECT_GE(CheckBrightStars(gnomonic), 5);

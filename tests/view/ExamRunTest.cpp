@@ -13,12 +13,17 @@
 #include "support/EnableRecorder.h"
 #include "train/Exam.h"
 #include "train/ExamRateDlg.h"
+#include "train/HistoryWindow.h"
 #include "train/RealisticRun.h"
+#include "train/RunFile.h"
+#include "train/ScoreWindow.h"
+#include "train/Zhr.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -76,6 +81,20 @@ protected:
         QApplication::sendEvent(m_view, &press);
     }
 
+    // The value beside label in the score's summary, or an empty text.
+    static QString SummaryValue(QTableWidget* summary, const char* label) {
+        for (int row = 0; row < summary->rowCount(); ++row)
+            if (summary->item(row, 0)->text() == QString::fromUtf8(label))
+                return summary->item(row, 1)->text();
+        return {};
+    }
+    static std::string SummaryText(QTableWidget* summary) {
+        QString text;
+        for (int row = 0; row < summary->rowCount(); ++row)
+            text += summary->item(row, 0)->text() + ": " + summary->item(row, 1)->text() + "\n";
+        return text.toStdString();
+    }
+
     std::vector<QString> m_messages;
     QString m_path;
 };
@@ -109,19 +128,49 @@ TEST_F(CExamRunTest, TheRadiantStaysHiddenAndTheAnswerIsScoredAgainstIt) {
                                     m_view->ChartView(), Client());
     const int rate = exam.m_options.m_hourlyRate;
     const QByteArray typed = QByteArray::number(rate + rate / 10);
+    // Before the answer the score, which would give the exam away, is not offered.
+    EXPECT_EQ(m_view->Trainer().CanScore(), false);
     Answer(truth, typed.constData());
-    ASSERT_EQ(m_messages.size(), 2u);
-    const QString result = m_messages[1];
-    EXPECT_TRUE(result.startsWith("輻射點誤差 0.")) << result.toStdString();
-    EXPECT_TRUE(
-        result.contains(QString("估計 %1，實際 %2，誤差 +").arg(rate + rate / 10).arg(rate)))
-        << result.toStdString();
-    EXPECT_TRUE(result.contains(QString("種子 %1").arg(exam.m_seed))) << result.toStdString();
-    EXPECT_TRUE(result.contains("相當於 ZHR：估計 ")) << result.toStdString();
+    EXPECT_EQ(m_messages.size(), 1u); // the result is in the score window, not a message
     EXPECT_EQ(m_view->ExamAnswerDue(), false);
+    CScoreWindow* score = m_view->Trainer().ScoreWindow();
+    ASSERT_NE(score, nullptr);
+    auto* summary = score->findChild<QTableWidget*>("summary");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(SummaryValue(summary, "輻射點誤差").startsWith("0.")) << SummaryText(summary);
+    EXPECT_EQ(SummaryValue(summary, "每小時流星數 估計 / 實際 / 誤差"),
+              QString("%1 / %2 / %3%")
+                  .arg(rate + rate / 10)
+                  .arg(rate)
+                  .arg(QString::asprintf("%+.0f", (rate / 10) * 100.0 / rate)))
+        << SummaryText(summary);
+    EXPECT_EQ(SummaryValue(summary, "種子"), QString("%1（考題）").arg(exam.m_seed));
+    const CTrainingOptions& o = exam.m_options;
+    const double trueZhr =
+        rate * LimitingMagnitudeCorrection(o.m_populationIndex, exam.m_view.m_limitMag) *
+        RadiantAltitudeCorrection(o.m_radiantAltitude);
+    EXPECT_TRUE(SummaryValue(summary, "ZHR 你的計數 / 實際")
+                    .endsWith(" / " + QString::number(trueZhr, 'f', 0)))
+        << SummaryText(summary);
+    // The run's file keeps the answer, the truth and the seed; its history entry shows the seed.
+    const std::optional<CRunRecord>& run = m_view->Trainer().LastRun();
+    ASSERT_TRUE(run && run->m_examAnswer);
+    QString error;
+    const std::optional<CRunRecord> saved = LoadRunFile(m_view->Trainer().LastRunPath(), &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    ASSERT_TRUE(saved->m_examAnswer);
+    EXPECT_EQ(saved->m_examAnswer->m_hourlyRate, rate + rate / 10);
+    EXPECT_EQ(saved->m_settings.m_seed, exam.m_seed);
+    EXPECT_EQ(saved->m_settings.m_hourlyRate, rate);
+    EXPECT_EQ(saved->m_settings.m_view.m_radiantRA, exam.m_view.m_radiantRA);
+    m_view->OnTrainingHistory();
+    auto* runs = m_view->Trainer().HistoryWindow()->findChild<QTableWidget*>("runs");
+    ASSERT_NE(runs, nullptr);
+    EXPECT_FALSE(
+        runs->findItems(QString("%1（考題）").arg(exam.m_seed), Qt::MatchExactly).isEmpty());
     // A later click does nothing.
     Answer(truth, nullptr);
-    EXPECT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(m_messages.size(), 1u);
 }
 
 TEST_F(CExamRunTest, AnExportedExamOpenedAgainBringsTheSameMeteors) {

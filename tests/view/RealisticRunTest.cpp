@@ -8,6 +8,7 @@
 #include "platform/core/Seams.h"
 #include "platform/ui/MessageBox.h"
 #include "res/TrainingTexts.h"
+#include "train/RealisticRun.h"
 #include "train/SkyGeometry.h"
 #include "train/TrainingDlg.h"
 
@@ -131,6 +132,56 @@ TEST_F(CRealisticRunTest, MeteorsStartOnTheChartAndFlyAwayFromTheRadiant) {
         }
     }
     EXPECT_EQ(away, moving);
+}
+
+// The trainer keeps every meteor of the run, each with the ends its streak really had on the
+// chart: where it began, and where it was last seen (the chart's edge for one that flew off).
+TEST_F(CRealisticRunTest, TheTrainerKeepsEveryMeteorWithTheEndsItWasDrawnWith) {
+    Paint();
+    m_view->Training().m_seed = 7;
+    Run(ID_OBSERVE_START, 6000);
+    const std::optional<CRunRecord>& record = m_view->Trainer().LastRun();
+    ASSERT_TRUE(record);
+    const auto& meteors = m_view->Run().Meteors();
+    ASSERT_EQ(record->m_meteors.size(), meteors.size());
+    ASSERT_GT(meteors.size(), 20u);
+    const CRect client = Client();
+    int offChart = 0;
+    for (std::size_t k = 0; k < meteors.size(); ++k) {
+        const CRunMeteor& kept = record->m_meteors[k];
+        EXPECT_EQ(kept.m_drawnStart, meteors[k]->m_start) << k;
+        EXPECT_TRUE(client.PtInRect(kept.m_drawnEnd)) << k;
+        if (client.PtInRect(meteors[k]->m_end)) {
+            EXPECT_EQ(kept.m_drawnEnd, meteors[k]->m_end) << k;
+        } else {
+            ++offChart;
+            const bool onEdge =
+                kept.m_drawnEnd.x == client.left || kept.m_drawnEnd.x == client.right - 1 ||
+                kept.m_drawnEnd.y == client.top || kept.m_drawnEnd.y == client.bottom - 1;
+            EXPECT_TRUE(onEdge) << k;
+        }
+    }
+    EXPECT_GT(offChart, 0); // the case the record used to get wrong is there
+}
+
+TEST(LastPointOnChart, FollowsThePathToWhereItLastLeavesTheChart) {
+    const CRect chart(0, 0, 100, 100);
+    const struct {
+        const char* name;
+        CChartPath path;
+        CPoint expected;
+    } cases[] = {
+        {"stays on the chart", {{10, 10}, {50, 50}, {90, 20}}, {90, 20}},
+        {"leaves across the right edge", {{50, 50}, {90, 50}, {150, 50}}, {99, 50}},
+        // A curve that bends back: the straight line from start to end would cross elsewhere.
+        {"curves out through the top", {{50, 50}, {60, -20}, {200, 50}}, {57, 0}},
+        {"leaves and comes back", {{10, 50}, {150, 50}, {90, 60}}, {90, 60}},
+        {"a single point", {{40, 40}}, {40, 40}},
+    };
+    for (const auto& c : cases) {
+        const CPoint p = LastPointOnChart(c.path, chart);
+        EXPECT_EQ(p, c.expected) << c.name << ": " << p.x << "," << p.y;
+    }
 }
 
 TEST_F(CRealisticRunTest, ReplayBeforeAnyRealisticRunIsRefusedWithAMessage) {

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A projection pass over the shipped catalogue puts every star, label and segment end on exactly
+// the pixel of the plain projection formula (kept here, computed afresh with the library's sine,
+// cosine and arc cosine), whichever views come before: a new centre, a new scale at the same
+// centre, the same view again. The screen grid and so every nearest-star answer follow from
+// those points.
+
+#include "sky/Projection.h"
+#include "sky/VeskDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The projection as first written: one point, nothing kept.
+CPoint ReferencePoint(double alpha, double delta, const CChartView& view, const CRect& client) {
+    const int x0 = static_cast<int>((static_cast<long long>(client.left) + client.right) / 2);
+    const int y0 = static_cast<int>((static_cast<long long>(client.top) + client.bottom) / 2);
+    const double dAlpha = alpha - view.m_centerRA;
+    const double c = std::sin(view.m_centerDec) * std::sin(delta) +
+                     std::cos(view.m_centerDec) * std::cos(delta) * std::cos(dAlpha);
+    const double rho = std::acos(c);
+    if (!(rho >= 0.0001))
+        return CPoint(x0, y0);
+    if (rho > 3.141)
+        return CPoint(0, y0);
+    const double k = view.m_scale * rho / std::sin(rho);
+    const double x = x0 - k * std::cos(delta) * std::sin(dAlpha);
+    const double y = y0 - k * (std::sin(delta) * std::cos(view.m_centerDec) -
+                               std::sin(view.m_centerDec) * std::cos(delta) * std::cos(dAlpha));
+    const auto truncate = [](double v) {
+        return std::isnan(v) ? 0 : v <= INT_MIN ? INT_MIN : v >= INT_MAX ? INT_MAX : int(v);
+    };
+    return CPoint(truncate(x), truncate(y));
+}
+
+struct PassView {
+    const char* what;
+    CChartView view;
+    CRect client;
+};
+
+CChartView At(double ra, double dec, double scale) {
+    CChartView view = kDefaultChartView;
+    view.m_centerRA = ra;
+    view.m_centerDec = dec;
+    view.m_scale = scale;
+    return view;
+}
+
+TEST(PassPixelsTest, EveryPointOfTheShippedCatalogueLandsOnTheReferencePixel) {
+    CVeskDoc doc(std::vector<std::string>{VESK_SOURCE_DIR "/data"});
+    ASSERT_FALSE(doc.LoadError().has_value());
+    const CRect window(0, 0, 800, 600), wide(0, 0, 1920, 1080);
+    const double scale = kDefaultChartView.m_scale;
+    const PassView views[] = {
+        {"default", kDefaultChartView, window},
+        {"default again", kDefaultChartView, window},
+        {"zoomed in", At(kDefaultChartView.m_centerRA, kDefaultChartView.m_centerDec, scale * 2),
+         window},
+        {"wide window", kDefaultChartView, wide},
+        {"panned east",
+         At(kDefaultChartView.m_centerRA + 0.05, kDefaultChartView.m_centerDec, scale), window},
+        {"north pole", At(1.0, 1.5707, scale), window},
+        {"south", At(4.5, -1.2, scale / 2), wide},
+        {"zero hours", At(0.0, 0.3, scale), window},
+        {"just under 24 hours", At(6.28, -0.4, scale * 4), window},
+        {"negative hours", At(-2.0, 0.8, scale), wide},
+        {"wide field", At(3.3, 0.1, scale / 8), window},
+        {"far-off centre", At(12.6, -0.9, scale * 16), window},
+        {"default once more", kDefaultChartView, window},
+    };
+    for (const PassView& v : views) {
+        SCOPED_TRACE(v.what);
+        doc.ProjectSky(v.view, v.client);
+        int differ = 0;
+        const auto check = [&](double ra, double dec, int x, int y) {
+            const CPoint expected = ReferencePoint(ra, dec, v.view, v.client);
+            if (expected != CPoint(x, y) && ++differ <= 5)
+                ADD_FAILURE() << "at " << ra << ", " << dec << ": " << x << "," << y
+                              << " instead of " << expected.x << "," << expected.y;
+        };
+        for (int i = 1; i <= doc.StarCount(); ++i) {
+            const CStar& star = *doc.Stars()[i];
+            check(star.m_ra, star.m_dec, star.m_x, star.m_y);
+        }
+        for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
+            if (const auto& label = doc.ConLabels()[j])
+                check(label->m_ra, label->m_dec, label->m_x, label->m_y);
+            for (const auto& line : doc.ConLines()[j]) {
+                check(line->m_ra1, line->m_dec1, line->m_x1, line->m_y1);
+                check(line->m_ra2, line->m_dec2, line->m_x2, line->m_y2);
+            }
+        }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+} // namespace

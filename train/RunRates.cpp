@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "train/RunRates.h"
+
+#include "train/SkyGeometry.h"
+#include "train/Zhr.h"
+
+CRunRates RatesOf(const CRunRecord& run) {
+    const CRunSettings& s = run.m_settings;
+    CRunRates rates;
+    const CZhrInput truth{1, 1.0, s.m_view.m_limitMag, s.m_populationIndex,
+                          double(s.m_radiantAltitude)};
+    rates.m_trueHourly = s.m_hourlyRate;
+    rates.m_trueZhr = s.m_hourlyRate * ZenithalHourlyRate(truth);
+    rates.m_centreFromRadiantDeg = AngularDistance({s.m_view.m_centerRA, s.m_view.m_centerDec},
+                                                   {s.m_view.m_radiantRA, s.m_view.m_radiantDec}) /
+                                   kDegree;
+    const double hours = run.m_durationMs / 3.6e6;
+    if (hours <= 0.0)
+        return rates;
+    const int count = static_cast<int>(run.m_log.size());
+    CZhrInput observed = truth;
+    observed.m_count = count;
+    observed.m_effectiveHours = hours;
+    rates.m_observedHourly = ObservedHourlyRate(count, hours);
+    rates.m_observedZhr = ZenithalHourlyRate(observed);
+    if (count > 0)
+        rates.m_observedZhrError = ZhrError(*rates.m_observedZhr, count);
+    return rates;
+}
