@@ -7,6 +7,7 @@
 #include "platform/ui/View.h"
 #include "sky/Projection.h"
 #include "train/SkyMeteorAnimation.h"
+#include "train/SkyMeteorPens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ std::vector<CPoint> CRealisticRun::Tick(CObservationRun& run, CView& window, con
         const CChartPath path = PathOnChart(meteor, view, client);
         auto record = std::make_unique<CMeteor>(
             RecordOf(meteor, path, view.m_scale, CTime::GetCurrentTime()));
-        CPen& pen = *run.Pens().m_meteor[record->m_magnitude - kBrightestClass];
+        CPen& pen = SkyMeteorPen(record->m_magnitude);
         run.Append(std::move(record));
         std::unique_ptr<CDC> dc = window.GetDC();
         AnimateSkyMeteor(*dc, path, meteor.m_duration, pen, meteor.m_hasTrain,
