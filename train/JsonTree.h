@@ -39,7 +39,9 @@ public:
 
     // An object's member, undefined when missing.
     CJsonRef value(std::string_view key) const;
-    CJsonRef value(QLatin1String key) const { return value(std::string_view(key.data(), key.size())); }
+    CJsonRef value(QLatin1String key) const {
+        return value(std::string_view(key.data(), key.size()));
+    }
     CJsonRef value(const char* key) const { return value(std::string_view(key)); }
     template <class K> bool contains(const K& key) const { return !value(key).isUndefined(); }
 
@@ -86,7 +88,7 @@ private:
     enum class Kind : std::uint8_t { Null, Bool, Number, String, Array, Object };
     struct Node {
         Kind m_kind;
-            bool m_true;
+        bool m_true;
         std::uint32_t m_keyAt; // an object member's key, in the bytes
         std::uint32_t m_keyLength;
         std::uint32_t m_textAt; // a text's bytes
