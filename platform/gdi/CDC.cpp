@@ -189,24 +189,26 @@ void CDC::FillRect(const CRect& logical, CBrush* brush) {
             return;
         }
     }
-    // Filling ignores the raster operation: the rectangle takes the brush's colour. The whole
-    // surface is filled in one block when its rows follow one another.
+    // Filling ignores the raster operation: the rectangle takes the brush's colour, row by row,
+    // or in one block when it spans whole rows that follow one another.
     QImage* surface = Surface();
-    if (surface && surface->depth() == 32 && rect.left <= 0 && rect.top <= 0 &&
-        rect.right >= surface->width() && rect.bottom >= surface->height() &&
-        surface->bytesPerLine() == surface->width() * 4) {
-        raster::FillPixels(reinterpret_cast<std::uint32_t*>(surface->bits()),
-                           std::size_t(surface->width()) * std::size_t(surface->height()),
-                           raster::ToPixel(*color));
-        Done(surface->rect());
+    if (!surface || surface->isNull() || surface->depth() != 32)
         return;
+    const int left = std::max(rect.left, 0), right = std::min(rect.right, surface->width());
+    const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, surface->height());
+    if (left >= right || top >= bottom)
+        return;
+    const std::uint32_t pixel = raster::ToPixel(*color);
+    const std::size_t width = std::size_t(right - left);
+    const qsizetype stride = surface->bytesPerLine();
+    auto* first = reinterpret_cast<std::uint32_t*>(surface->bits() + top * stride) + left;
+    if (width == std::size_t(surface->width()) && stride == surface->width() * 4) {
+        raster::FillPixels(first, width * std::size_t(bottom - top), pixel);
+    } else {
+        for (int y = top; y < bottom; ++y, first += stride / 4)
+            raster::FillPixels(first, width, pixel);
     }
-    raster::PixelSink sink(surface, R2_COPYPEN);
-    const int top = std::max(rect.top, 0);
-    const int bottom = std::min(rect.bottom, sink.Height());
-    for (int y = top; y < bottom; ++y)
-        sink.Span(y, rect.left, std::int64_t{rect.right} - 1, *color);
-    Done(sink.Touched());
+    Done(QRect(left, top, right - left, bottom - top));
 }
 
 namespace {

@@ -124,14 +124,14 @@ std::int64_t RandomCoordinate(std::mt19937_64& rng, int extent) {
     }
 }
 
-// Lines of every kind on a surface cols x rows pixels; most of those with a far-off end are made to cross
-// the surface, passing through a pixel on it half-way between their ends.
+// Lines of every kind on a surface cols x rows pixels; most of those with a far-off end are made to
+// cross the surface, passing through a pixel on it half-way between their ends.
 std::vector<Line> RandomLines(int count, int cols, int rows) {
     std::mt19937_64 rng(28);
     std::vector<Line> lines;
     while (int(lines.size()) < count) {
-        Line l{RandomCoordinate(rng, cols), RandomCoordinate(rng, rows), RandomCoordinate(rng, cols),
-               RandomCoordinate(rng, rows)};
+        Line l{RandomCoordinate(rng, cols), RandomCoordinate(rng, rows),
+               RandomCoordinate(rng, cols), RandomCoordinate(rng, rows)};
         if (rng() % 3 != 0) {
             const std::int64_t mx = std::int64_t(rng() % cols), my = std::int64_t(rng() % rows);
             l.x2 = 2 * mx - l.x1;
@@ -164,12 +164,13 @@ QImage Patterned(int cols, int rows) {
     QImage image(cols + 2 * kMargin, rows + 2 * kMargin, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, 0xff000000u | ((x * 37u + y * 101u) * 2654435761u >> 8 & 0xffffffu));
+            image.setPixel(x, y,
+                           0xff000000u | ((x * 37u + y * 101u) * 2654435761u >> 8 & 0xffffffu));
     return image;
 }
 
-// Draws each line with every pen and both raster operations on a surface cols x rows pixels and compares
-// every pixel, the margin's too, with the rule; returns how many pixels the rule lit.
+// Draws each line with every pen and both raster operations on a surface cols x rows pixels and
+// compares every pixel, the margin's too, with the rule; returns how many pixels the rule lit.
 int ExpectLinesFollowTheRule(const std::vector<Line>& lines, int cols, int rows) {
     const QImage background = Patterned(cols, rows);
     const COLORREF color = RGB(90, 200, 250);
@@ -181,8 +182,8 @@ int ExpectLinesFollowTheRule(const std::vector<Line>& lines, int cols, int rows)
                 for (const Line& l : lines) {
                     SCOPED_TRACE(testing::Message()
                                  << "width " << width << (geometric ? " geometric" : "")
-                                 << (rop == R2_XORPEN ? " xor " : " copy ") << l.x1 << ","
-                                 << l.y1 << " " << l.x2 << "," << l.y2);
+                                 << (rop == R2_XORPEN ? " xor " : " copy ") << l.x1 << "," << l.y1
+                                 << " " << l.x2 << "," << l.y2);
                     QImage picture = background.copy();
                     QImage surface(picture.bits() + (kMargin * picture.width() + kMargin) * 4, cols,
                                    rows, picture.bytesPerLine(), QImage::Format_RGB32);
@@ -198,8 +199,8 @@ int ExpectLinesFollowTheRule(const std::vector<Line>& lines, int cols, int rows)
                                 continue;
                             const QPoint at(x + kMargin, y + kMargin);
                             const QRgb was = background.pixel(at);
-                            expected.setPixel(
-                                at, rop == R2_XORPEN ? was ^ (pixel & 0xffffffu) : pixel);
+                            expected.setPixel(at,
+                                              rop == R2_XORPEN ? was ^ (pixel & 0xffffffu) : pixel);
                             box |= QRect(x, y, 1, 1);
                             ++lit;
                         }
