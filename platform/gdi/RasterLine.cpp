@@ -8,7 +8,8 @@
 // direction: a line going down or right rounds its halves back towards its start, one going up or
 // left on towards its end. A cosmetic pen stops short of the end point; a geometric one lights it
 // too. That closed form gives exactly the pixels of the incremental walk, so the line is clipped to
-// the surface before it is walked and a line with far-off ends costs no more than one across it.
+// the surface on both axes before it is walked, and a line with far-off ends costs no more than
+// one across it.
 //
 // A wider pen draws the band between the two ends plus a round cap on each end. The band is the
 // parallelogram whose two sides run parallel to the line, reaching round(w / 2) pixels to one side
@@ -48,6 +49,8 @@ bool IsNarrow(std::int64_t v) {
 
 MinorStep MinorSteps(std::int64_t i, std::int64_t major, std::int64_t minor, bool halfUp) {
     const std::int64_t bias = halfUp ? major : major - 1;
+    if (i == 0)
+        return {0, bias};
     // Lines of any sensible length fit in 64 bits, which divide much faster.
     if (major < kNarrow && i < kNarrow) {
         const std::int64_t num = 2 * i * minor + bias;
@@ -98,23 +101,27 @@ void KeepMinorSteps(std::int64_t& iLo, std::int64_t& iHi, std::int64_t major, st
         KeepStepsIn<__int128>(iLo, iHi, major, minor, bias, sLo, sHi);
 }
 
-// Walks `count` pixels from the surface offset `at`: a step along the major axis each pixel, and
-// one along the minor axis whenever the remainder passes twiceMajor. Every pixel is on the
-// surface; the offset after the last pixel is never used.
+// Writes `count` pixels from the surface offset `at`, each after the first a step along the major
+// axis on, with a step along the minor axis too whenever the remainder passes twiceMajor. Every
+// pixel is on the surface. Returns the steps taken along the minor axis.
 template <bool Xor>
-void WalkPixels(std::uint32_t* bits, std::ptrdiff_t at, std::int64_t count,
-                std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, std::int64_t remainder,
-                std::int64_t twiceMinor, std::int64_t twiceMajor, std::uint32_t value) {
-    for (std::int64_t k = 0; k < count; ++k) {
+std::int64_t WalkPixels(std::uint32_t* bits, std::ptrdiff_t at, std::int64_t count,
+                        std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, std::int64_t remainder,
+                        std::int64_t twiceMinor, std::int64_t twiceMajor, std::uint32_t value) {
+    std::int64_t minorSteps = 0;
+    for (std::int64_t k = 0;;) {
         if constexpr (Xor)
             bits[at] ^= value;
         else
             bits[at] = value;
+        if (++k == count)
+            return minorSteps;
         at += majorStep;
         remainder += twiceMinor;
         if (remainder >= twiceMajor) {
             remainder -= twiceMajor;
             at += minorStep;
+            ++minorSteps;
         }
     }
 }
@@ -150,28 +157,31 @@ void DrawThinLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
     std::int64_t iHi = std::min<std::int64_t>(count - 1, sa > 0 ? extentA - 1 - a1 : a1);
     if (iLo > iHi)
         return;
-    KeepMinorSteps(iLo, iHi, n, m, halfUp, sb > 0 ? -b1 : b1 - (extentB - 1),
-                   sb > 0 ? extentB - 1 - b1 : b1);
-    if (iLo > iHi)
-        return;
+    // A line whose ends both lie within the surface's minor range stays within it throughout.
+    const std::int64_t sLo = sb > 0 ? -b1 : b1 - (extentB - 1);
+    const std::int64_t sHi = sb > 0 ? extentB - 1 - b1 : b1;
+    if (sLo > 0 || sHi < m) {
+        KeepMinorSteps(iLo, iHi, n, m, halfUp, sLo, sHi);
+        if (iLo > iHi)
+            return;
+    }
     // The first pixel's minor steps from the closed form, the rest by adding: each step along the
     // major axis adds 2 minor to the numerator, which carries into the quotient at most once.
     const MinorStep first = MinorSteps(iLo, n, m, halfUp);
-    const MinorStep last = MinorSteps(iHi, n, m, halfUp);
     const std::int64_t aFirst = a1 + sa * iLo, bFirst = b1 + sb * first.steps;
-    const std::int64_t aLast = a1 + sa * iHi, bLast = b1 + sb * last.steps;
     const std::ptrdiff_t stride = sink.Stride();
     const std::ptrdiff_t majorStep = xMajor ? sa : sa * stride;
     const std::ptrdiff_t minorStep = xMajor ? sb * stride : sb;
     const std::ptrdiff_t at = xMajor ? bFirst * stride + aFirst : aFirst * stride + bFirst;
     std::uint32_t* bits = sink.RowOnSurface(0);
-    if (sink.IsXor())
-        WalkPixels<true>(bits, at, iHi - iLo + 1, majorStep, minorStep, first.remainder, 2 * m,
-                         2 * n, ToPixel(color) & 0x00ffffffu);
-    else
-        WalkPixels<false>(bits, at, iHi - iLo + 1, majorStep, minorStep, first.remainder, 2 * m,
-                          2 * n, ToPixel(color));
+    const std::int64_t pixels = iHi - iLo + 1;
+    const std::int64_t minorSteps =
+        sink.IsXor() ? WalkPixels<true>(bits, at, pixels, majorStep, minorStep, first.remainder,
+                                        2 * m, 2 * n, ToPixel(color) & 0x00ffffffu)
+                     : WalkPixels<false>(bits, at, pixels, majorStep, minorStep, first.remainder,
+                                         2 * m, 2 * n, ToPixel(color));
     // The line runs one way on each axis, so its first and last pixels span its box.
+    const std::int64_t aLast = a1 + sa * iHi, bLast = bFirst + sb * minorSteps;
     const QPoint p = xMajor ? QPoint(int(aFirst), int(bFirst)) : QPoint(int(bFirst), int(aFirst));
     const QPoint q = xMajor ? QPoint(int(aLast), int(bLast)) : QPoint(int(bLast), int(aLast));
     sink.NoteWritten(QRect(QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
