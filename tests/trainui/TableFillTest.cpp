@@ -13,7 +13,10 @@ namespace {
 
 TEST(TableFill, ColumnsAreAsWideAsTheStyleMeasuresEveryCell) {
     CTextTable t;
-    t.m_headings << "#" << "star" << "mark" << "note";
+    t.m_headings << "#"
+                 << "star"
+                 << "mark"
+                 << "note";
     const char* stars[] = {"Vega", "α Lyr", "Deneb", "天津四", "Albireo"};
     for (int k = 0; k < 1200; ++k)
         t.m_rows.push_back({QString::number(k + 1), stars[k % 5], k % 3 ? QString() : "✓",
