@@ -31,6 +31,8 @@ namespace {
 // only as far as a real run file's name goes.
 constexpr int kProblemLines = 6;
 constexpr int kQuotedNameChars = 60;
+// The columns fit the oldest and the newest runs, this many of each.
+constexpr int kFittedRows = 50;
 
 QString RateText(const CRunSummary& s) {
     if (s.m_seed == 0)
@@ -214,7 +216,7 @@ void CHistoryWindow::Reload() {
     m_model->BeginReset();
     m_history.Load();
     m_model->EndReset();
-    m_table->resizeColumnsToContents();
+    FitColumnsToEnds(m_table, kFittedRows);
     m_problems->clear();
     for (const CRunHistory::Problem& p : m_history.Problems())
         m_problems->addItem(
