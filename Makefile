@@ -16,7 +16,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_files fuzz_dib fuzz_runfile \
-	fuzz_examfile fuzz_paperlog
+	fuzz_examfile fuzz_paperlog fuzz_jsontree
 
 .PHONY: run test test-sanitize fuzz deps deps-run configure build clean format format-check bench \
 	install package translations
@@ -91,7 +91,8 @@ build: configure
 # fall on one side of a ratio only. Everything but the meteor's flight runs on Qt's offscreen
 # platform, and the chart's benchmarks once more at scale 2 (a 3840 x 2160 device); the flight,
 # paced in real time, runs on an X server (Xvfb, started here), where showing a step costs what
-# it costs on a desktop.
+# it costs on a desktop. Last, the program's and the peer's memory at first paint, each on an X
+# server of its own.
 BENCH_BUILD ?= build-bench
 BENCH_REPETITIONS ?= 10
 BENCH_FLIGHT_REPETITIONS ?= 5
@@ -100,7 +101,7 @@ BENCH_RUN = --benchmark_enable_random_interleaving=true --benchmark_report_aggre
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVESK_BUILD_BENCH=ON \
 		-DVESK_BUILD_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vesk_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target vesk_bench vesk vesk_peer
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen bench/vesk_bench \
 		--benchmark_filter=-BM_MeteorFlight --benchmark_repetitions=$(BENCH_REPETITIONS) \
 		$(BENCH_RUN) $(BENCH_FLAGS)
@@ -110,6 +111,7 @@ bench: deps
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" \
 		bench/vesk_bench --benchmark_filter=BM_MeteorFlight \
 		--benchmark_repetitions=$(BENCH_FLIGHT_REPETITIONS) $(BENCH_RUN) $(BENCH_FLAGS)
+	bash bench/first-paint-memory.sh $(BENCH_BUILD)/app/vesk $(BENCH_BUILD)/bench/vesk_peer
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -61,7 +61,14 @@ std::vector<CNightShower> NightShowers(const CShowerList& list, const CLocalSky&
     return showers;
 }
 
-double MeanRadiantAltitude(const CSite& site, CSkyPosition radiant, double fromUtc, double toUtc) {
+const CLocalSky& CSiteSkies::At(double utc) {
+    auto sky = m_skies.find(utc);
+    if (sky == m_skies.end())
+        sky = m_skies.emplace(utc, CLocalSky(m_site, InstantFromUnix(utc))).first;
+    return sky->second;
+}
+
+double MeanRadiantAltitude(CSiteSkies& skies, CSkyPosition radiant, double fromUtc, double toUtc) {
     // Every minute, but no more than kMostSteps steps over a long span: the altitude changes
     // smoothly, and each sample costs a sidereal time and a precession.
     constexpr double kSampleSeconds = 60.0;
@@ -70,8 +77,7 @@ double MeanRadiantAltitude(const CSite& site, CSkyPosition radiant, double fromU
         std::clamp(static_cast<int>(std::ceil((toUtc - fromUtc) / kSampleSeconds)), 1, kMostSteps);
     double sum = 0.0;
     for (int i = 0; i <= steps; ++i)
-        sum += CLocalSky(site, InstantFromUnix(fromUtc + (toUtc - fromUtc) * i / steps))
-                   .Altitude(radiant);
+        sum += skies.At(fromUtc + (toUtc - fromUtc) * i / steps).Altitude(radiant);
     return sum / (steps + 1) / kDegree;
 }
 

@@ -17,6 +17,7 @@
 #include "realsky/SporadicSources.h"
 #include "sky/Astronomy.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,23 @@ struct CNightShower {
 // The showers of the working list active at `sky`'s moment whose radiant is above the horizon
 // there, in the list's order: those an observer at the site lists for the watch.
 std::vector<CNightShower> NightShowers(const CShowerList& list, const CLocalSky& sky);
-// The mean altitude, degrees, of `radiant` (J2000.0) seen from `site` between the POSIX moments
+// The sky of a site at the POSIX moments asked for, each moment's worked out once: a sidereal
+// time and a precession are dear, and the rates of a watch ask for the same moments shower after
+// shower and for the trainee's periods and the truth's alike.
+class CSiteSkies {
+public:
+    explicit CSiteSkies(const CSite& site) : m_site(site) {}
+    const CLocalSky& At(double utc);
+
+private:
+    CSite m_site;
+    std::map<double, CLocalSky> m_skies;
+};
+
+// The mean altitude, degrees, of `radiant` (J2000.0) seen from the site between the POSIX moments
 // `fromUtc` and `toUtc`, sampled every minute (at most 60 steps) and at both ends: the radiant's
 // altitude over a period, as the visual method's ZHR takes it.
-double MeanRadiantAltitude(const CSite& site, CSkyPosition radiant, double fromUtc, double toUtc);
+double MeanRadiantAltitude(CSiteSkies& skies, CSkyPosition radiant, double fromUtc, double toUtc);
 
 // Meteors an hour of all of `streams` together.
 double TotalHourlyRate(const std::vector<CMeteorStream>& streams);

@@ -144,9 +144,13 @@ CInstant NextSolarLongitude(double longitude, const CInstant& from) {
 
 CLocalSky::CLocalSky(const CSite& site, const CInstant& instant)
     : m_site(site), m_instant(instant) {
-    m_localSiderealTime = eraAnp(GreenwichApparentSiderealTime(instant) + site.m_longitude);
+    // The apparent sidereal time takes the same precession-nutation matrix (ERFA's eraGst06a is
+    // eraPnm06a then eraGst06): worked out once here, the dearest part of a sky is not paid twice.
     Matrix npb;
     eraPnm06a(instant.m_tt1, instant.m_tt2, npb);
+    m_localSiderealTime =
+        eraAnp(eraGst06(instant.m_ut11, instant.m_ut12, instant.m_tt1, instant.m_tt2, npb) +
+               site.m_longitude);
     // From the true equator of date to (north, east, up): the hour angle is the local sidereal
     // time less the right ascension.
     const double sl = std::sin(m_localSiderealTime), cl = std::cos(m_localSiderealTime);

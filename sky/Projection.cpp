@@ -49,12 +49,6 @@ inline CCentreTerms CChartProjector::Terms(double alpha, double sinDelta, double
     return DistanceTerms(std::sin(dAlpha), std::cos(dAlpha), sinDelta, cosDelta);
 }
 
-CCentreTerms CChartProjector::TermsByAngleAddition(double sinAlpha, double cosAlpha,
-                                                   double sinDelta, double cosDelta) const {
-    return DistanceTerms(sinAlpha * m_cosAlpha0 - cosAlpha * m_sinAlpha0,
-                         cosAlpha * m_cosAlpha0 + sinAlpha * m_sinAlpha0, sinDelta, cosDelta);
-}
-
 inline CCentreTerms CChartProjector::DistanceTerms(double sinDAlpha, double cosDAlpha,
                                                    double sinDelta, double cosDelta) const {
     CCentreTerms t{};
@@ -103,11 +97,6 @@ inline CChartProjection CChartProjector::Place(const CCentreTerms& t, double sin
     const double x = m_x0 - k * cosDelta * t.sinDAlpha;
     const double y = m_y0 - k * (sinDelta * m_cosDelta0 - m_sinDelta0 * cosDelta * t.cosDAlpha);
     return {CChartProjection::Outcome::Regular, CPoint(TruncateToInt(x), TruncateToInt(y))};
-}
-
-CPoint CChartProjector::RecordPointOf(const CCentreTerms& t, double sinDelta,
-                                      double cosDelta) const {
-    return RecordChartPoint(Place(t, sinDelta, cosDelta), m_x0, m_y0);
 }
 
 CChartProjection CChartProjector::Project(double alpha, double delta) const {

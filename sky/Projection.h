@@ -84,20 +84,16 @@ public:
     // record's cache is brought up to date and used.
     CPoint RecordPoint(double alpha, double delta, CProjectionCache& cache) const;
 
-    // The centre terms of a position from the sines and cosines of its right ascension and
-    // declination, the right ascension's distance from the centre's taken by angle addition
-    // instead of its own sine and cosine.
-    CCentreTerms TermsByAngleAddition(double sinAlpha, double cosAlpha, double sinDelta,
-                                      double cosDelta) const;
-    // The screen point a record keeps for centre terms t of a position (see RecordChartPoint).
-    CPoint RecordPointOf(const CCentreTerms& t, double sinDelta, double cosDelta) const;
-
     double Alpha0() const { return m_alpha0; }
     double Delta0() const { return m_delta0; }
     double Scale() const { return m_scale; }
     int X0() const { return m_x0; }
     int Y0() const { return m_y0; }
     CProjectionKind Kind() const { return m_kind; }
+    double SinAlpha0() const { return m_sinAlpha0; }
+    double CosAlpha0() const { return m_cosAlpha0; }
+    double SinDelta0() const { return m_sinDelta0; }
+    double CosDelta0() const { return m_cosDelta0; }
 
 private:
     [[gnu::always_inline]] CCentreTerms Terms(double alpha, double sinDelta, double cosDelta) const;

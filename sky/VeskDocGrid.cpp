@@ -5,6 +5,7 @@
 #include "sky/VeskDoc.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -80,45 +81,64 @@ void CVeskDoc::ProjectSky(const CChartView& view, CRect rect) {
     const double limitMag = view.m_limitMag;
     const CCellSize cell(rect);
 
-    // clear() keeps each list's storage, so after the first pass no list allocates again.
-    for (int n = 1; n <= kGridCells; ++n)
-        m_starGrid[n].clear();
-
     std::size_t points = static_cast<std::size_t>(m_starCount);
     for (int j = 1; j < kConstellations; ++j)
         points += (m_conLabels[j] ? 1 : 0) + 2 * m_conLines[j].size();
-    m_pointTable.Begin(projector, points);
-    std::size_t point = 0;
+    const bool sameView = m_pointTable.Begin(projector, points);
 
-    for (int i = 1; i <= m_starCount; ++i) {
-        CStar& star = *m_stars[i];
-        const CPoint p = m_pointTable.Point(point++, star.m_ra, star.m_dec);
-        star.m_x = p.x;
-        star.m_y = p.y;
-        if (cell.IsEmpty() || !rect.PtInRect(CPoint(star.m_x, star.m_y)) ||
-            !(star.m_mag <= limitMag))
-            continue;
-        const long long n =
-            star.m_x / cell.w + static_cast<long long>(kColumns) * (star.m_y / cell.h) + 1;
-        if (n >= 1 && n <= kLastCell)
-            m_starGrid[n].push_back(&star);
-    }
-
-    for (int j = 1; j < kConstellations; ++j) {
-        if (CConLabel* label = m_conLabels[j].get()) {
-            const CPoint p = m_pointTable.Point(point++, label->m_ra, label->m_dec);
-            label->m_x = p.x;
-            label->m_y = p.y;
+    // One run over the records in pass order: notes each position in the table, or writes each
+    // point the table holds into its record and sorts the stars into the grid, or both.
+    const auto run = [&](auto note, auto write) {
+        if constexpr (write) {
+            // clear() keeps each list's storage, so after the first pass no list allocates again.
+            for (int n = 1; n <= kGridCells; ++n)
+                m_starGrid[n].clear();
         }
-        for (const auto& line : m_conLines[j]) {
-            const CPoint p1 = m_pointTable.Point(point++, line->m_ra1, line->m_dec1);
-            const CPoint p2 = m_pointTable.Point(point++, line->m_ra2, line->m_dec2);
-            line->m_x1 = p1.x;
-            line->m_y1 = p1.y;
-            line->m_x2 = p2.x;
-            line->m_y2 = p2.y;
+        std::size_t point = 0;
+        const auto visit = [&](double ra, double dec, int& x, int& y) {
+            if constexpr (note)
+                m_pointTable.Note(point, ra, dec);
+            if constexpr (write) {
+                const CPoint p = m_pointTable.At(point);
+                x = p.x;
+                y = p.y;
+            }
+            ++point;
+        };
+        for (int i = 1; i <= m_starCount; ++i) {
+            CStar& star = *m_stars[i];
+            visit(star.m_ra, star.m_dec, star.m_x, star.m_y);
+            if (!write || cell.IsEmpty() || !rect.PtInRect(CPoint(star.m_x, star.m_y)) ||
+                !(star.m_mag <= limitMag))
+                continue;
+            const long long n =
+                star.m_x / cell.w + static_cast<long long>(kColumns) * (star.m_y / cell.h) + 1;
+            if (n >= 1 && n <= kLastCell)
+                m_starGrid[n].push_back(&star);
         }
+        for (int j = 1; j < kConstellations; ++j) {
+            if (CConLabel* label = m_conLabels[j].get())
+                visit(label->m_ra, label->m_dec, label->m_x, label->m_y);
+            for (const auto& line : m_conLines[j]) {
+                visit(line->m_ra1, line->m_dec1, line->m_x1, line->m_y1);
+                visit(line->m_ra2, line->m_dec2, line->m_x2, line->m_y2);
+            }
+        }
+    };
+    // For the view of the last pass the table holds every point already, unless its record has
+    // moved: the run that notes the positions also writes the points, and only when a record has
+    // moved is its point worked out and the run made again.
+    constexpr std::true_type yes;
+    constexpr std::false_type no;
+    if (sameView) {
+        run(yes, yes);
+        if (m_pointTable.Place())
+            run(no, yes);
+        return;
     }
+    run(yes, no);
+    m_pointTable.Place();
+    run(no, yes);
 }
 
 const CStar* CVeskDoc::FindNearestStar(int x, int y, CRect rect) const {

@@ -104,6 +104,7 @@ CMethodFigures MethodFiguresOf(const CRunRecord& run) {
     }
 
     const double hours = run.m_durationMs / kMsPerHour;
+    CRunSkies skies(s);
     for (const std::string& code : f.m_codes) {
         CShowerRate rate{code, called[code], truth[code], {}, {}, {}, {}};
         if (hours > 0.0) {
@@ -112,7 +113,7 @@ CMethodFigures MethodFiguresOf(const CRunRecord& run) {
             if (code != kSporadicCode) {
                 // The ZHR grows with the count: the shower's conditions are figured once.
                 const std::optional<double> perMeteor = RunShowerZhr(
-                    s, code, 1, hours, s.m_view.m_limitMag, 0.0, {0, run.m_durationMs});
+                    skies, code, 1, hours, s.m_view.m_limitMag, 0.0, {0, run.m_durationMs});
                 if (perMeteor) {
                     rate.m_calledZhr = *perMeteor * rate.m_called;
                     rate.m_trueZhr = *perMeteor * rate.m_true;

@@ -17,8 +17,7 @@ CRateDoubt RateDoubt(int count, double effectiveHours) {
 std::vector<CPeriodRate> PeriodRates(const std::vector<CWatchPeriod>& periods,
                                      const std::vector<CPeriodSky>& skies,
                                      const std::vector<CCountedMeteor>& meteors,
-                                     const std::vector<std::string>& showers,
-                                     const CRunSettings& settings) {
+                                     const std::vector<std::string>& showers, CRunSkies& runSkies) {
     std::vector<CPeriodRate> rows;
     for (std::size_t k = 0; k < periods.size(); ++k) {
         const CPeriodSky sky = k < skies.size() ? skies[k] : CPeriodSky{};
@@ -36,7 +35,7 @@ std::vector<CPeriodRate> PeriodRates(const std::vector<CWatchPeriod>& periods,
             if (row.m_effectiveHours > 0.0) {
                 row.m_hourly = ObservedHourlyRate(row.m_count, row.m_effectiveHours);
                 if (shower != kSporadicCode) {
-                    row.m_zhr = RunShowerZhr(settings, shower, row.m_count, row.m_effectiveHours,
+                    row.m_zhr = RunShowerZhr(runSkies, shower, row.m_count, row.m_effectiveHours,
                                              sky.m_limitMag, sky.m_obstructed, periods[k].m_span);
                     if (row.m_zhr && row.m_count > 0)
                         row.m_zhrError = ZhrError(*row.m_zhr, row.m_count);

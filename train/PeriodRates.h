@@ -10,6 +10,7 @@
 // error alone is a third of the figure or more.
 
 #include "realsky/ShowerList.h"
+#include "train/RunShowers.h"
 #include "train/WatchPeriods.h"
 
 #include <optional>
@@ -56,7 +57,6 @@ struct CPeriodRate {
 std::vector<CPeriodRate> PeriodRates(const std::vector<CWatchPeriod>& periods,
                                      const std::vector<CPeriodSky>& skies,
                                      const std::vector<CCountedMeteor>& meteors,
-                                     const std::vector<std::string>& showers,
-                                     const CRunSettings& settings);
+                                     const std::vector<std::string>& showers, CRunSkies& runSkies);
 // The showers of meteors in the order first met, the sporadics last.
 std::vector<std::string> ShowersOf(const std::vector<CCountedMeteor>& meteors);

@@ -55,15 +55,21 @@ CTextTable PeriodTable(const CRunRecord& run) {
         t.m_headings << Tr(h);
     const std::vector<CWatchPeriod> periods = WatchPeriods(run);
     const std::vector<CWatchPeriod> perfect = TruePeriods(run);
-    const std::vector<CPeriodRate> yours = SideRates(run, periods, TraineeSide(run, periods));
-    const std::vector<CPeriodRate> truth = SideRates(run, perfect, TrueSide(run, perfect));
+    CRunSkies skies(run.m_settings);
+    const std::vector<CPeriodRate> yours =
+        SideRates(run, periods, TraineeSide(run, periods), skies);
+    const std::vector<CPeriodRate> truth = SideRates(run, perfect, TrueSide(run, perfect), skies);
+    // What was seen of each period's meteors, the same on every shower's row of it.
+    std::vector<CDetection> detections;
+    for (std::size_t k = 0; k < periods.size(); ++k)
+        detections.push_back(PeriodDetection(run, periods, int(k)));
     for (const CPeriodRate& y : yours) {
         const auto match = std::find_if(truth.begin(), truth.end(), [&](const CPeriodRate& r) {
             return r.m_period == y.m_period && r.m_shower == y.m_shower;
         });
         const CPeriodRate* tr = match == truth.end() ? nullptr : &*match;
         const CTimeSpan& span = periods[std::size_t(y.m_period)].m_span;
-        const CDetection d = PeriodDetection(run, periods, y.m_period);
+        const CDetection& d = detections[std::size_t(y.m_period)];
         t.m_rows.push_back(
             {UtcClock(WatchStartUtc(run) + span.m_startMs / 1000) + "–" +
                  UtcClock(WatchStartUtc(run) + (span.m_endMs + 999) / 1000),

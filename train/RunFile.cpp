@@ -6,6 +6,7 @@
 #include "res/TrainTexts.h"
 #include "settings/ChartViewJson.h"
 #include "train/AssociationCriteria.h"
+#include "train/JsonTree.h"
 #include "train/RunBounds.h"
 #include "train/WatchSides.h"
 
@@ -205,52 +206,52 @@ QJsonObject ScoreToJson(const CScore& s) {
 }
 
 // Reads fields of a JSON object, checking type and range; the first failure is kept, and
-// every later read returns a harmless value.
+// every later read returns a harmless value. It reads Qt's values and the quick reader's alike.
 class CFieldReader {
 public:
     bool Ok() const { return m_error.isEmpty(); }
     const QString& Error() const { return m_error; }
 
-    double Number(const QJsonObject& o, const char* key, double lo, double hi) {
-        return Number(o.value(QLatin1String(key)), key, lo, hi);
+    template <class O> double Number(const O& o, const char* key, double lo, double hi) {
+        return NumberOf(o.value(QLatin1String(key)), key, lo, hi);
     }
     // A value that is not an object's field, such as an element of an array; `key` names it in
     // the message.
-    double Number(const QJsonValue& v, const char* key, double lo, double hi) {
+    template <class V> double NumberOf(const V& v, const char* key, double lo, double hi) {
         if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() < lo || v.toDouble() > hi)
             return Fail(key), lo;
         return v.toDouble();
     }
-    int Int(const QJsonObject& o, const char* key, int lo, int hi) {
-        return Int(o.value(QLatin1String(key)), key, lo, hi);
+    template <class O> int Int(const O& o, const char* key, int lo, int hi) {
+        return IntOf(o.value(QLatin1String(key)), key, lo, hi);
     }
-    int Int(const QJsonValue& v, const char* key, int lo, int hi) {
-        const double d = Number(v, key, lo, hi);
+    template <class V> int IntOf(const V& v, const char* key, int lo, int hi) {
+        const double d = NumberOf(v, key, lo, hi);
         if (d != std::floor(d))
             return Fail(key), lo;
         return int(d);
     }
-    std::optional<double> OptionalNumber(const QJsonObject& o, const char* key, double lo,
-                                         double hi) {
+    template <class O>
+    std::optional<double> OptionalNumber(const O& o, const char* key, double lo, double hi) {
         if (o.value(QLatin1String(key)).isNull())
             return std::nullopt;
         return Number(o, key, lo, hi);
     }
-    std::optional<int> OptionalInt(const QJsonObject& o, const char* key, int lo, int hi) {
+    template <class O> std::optional<int> OptionalInt(const O& o, const char* key, int lo, int hi) {
         if (o.value(QLatin1String(key)).isNull())
             return std::nullopt;
         return Int(o, key, lo, hi);
     }
     // A number in steps of a half, or nothing.
-    std::optional<double> OptionalHalf(const QJsonObject& o, const char* key, double lo,
-                                       double hi) {
+    template <class O>
+    std::optional<double> OptionalHalf(const O& o, const char* key, double lo, double hi) {
         const std::optional<double> v = OptionalNumber(o, key, lo, hi);
         if (v && *v * 2.0 != std::floor(*v * 2.0))
             return Fail(key), std::nullopt;
         return v;
     }
     // A shower's code: three capital letters.
-    std::string ShowerCode(const QJsonObject& o, const char* key) {
+    template <class O> std::string ShowerCode(const O& o, const char* key) {
         const QString code = o.value(QLatin1String(key)).toString();
         bool ok = code.size() == 3;
         for (QChar c : code)
@@ -259,39 +260,39 @@ public:
             return Fail(key), std::string();
         return code.toStdString();
     }
-    bool Bool(const QJsonObject& o, const char* key) {
-        const QJsonValue v = o.value(QLatin1String(key));
+    template <class O> bool Bool(const O& o, const char* key) {
+        const auto v = o.value(QLatin1String(key));
         if (!v.isBool())
             return Fail(key), false;
         return v.toBool();
     }
-    std::optional<bool> OptionalBool(const QJsonObject& o, const char* key) {
+    template <class O> std::optional<bool> OptionalBool(const O& o, const char* key) {
         if (o.value(QLatin1String(key)).isNull())
             return std::nullopt;
         return Bool(o, key);
     }
-    CPoint Point(const QJsonObject& o, const char* key) {
-        const QJsonArray a = o.value(QLatin1String(key)).toArray();
+    template <class O> CPoint Point(const O& o, const char* key) {
+        const auto a = o.value(QLatin1String(key)).toArray();
         if (a.size() != 2)
             return Fail(key), CPoint();
-        return CPoint(Int(a[0], "x", -kMaxCoordinate, kMaxCoordinate),
-                      Int(a[1], "y", -kMaxCoordinate, kMaxCoordinate));
+        return CPoint(IntOf(a[0], "x", -kMaxCoordinate, kMaxCoordinate),
+                      IntOf(a[1], "y", -kMaxCoordinate, kMaxCoordinate));
     }
-    QJsonObject Object(const QJsonObject& o, const char* key) {
-        const QJsonValue v = o.value(QLatin1String(key));
+    template <class O> auto Object(const O& o, const char* key) {
+        const auto v = o.value(QLatin1String(key));
         if (!v.isObject())
-            return Fail(key), QJsonObject();
+            return Fail(key), decltype(v.toObject())();
         return v.toObject();
     }
-    QJsonArray Array(const QJsonObject& o, const char* key, int maxSize) {
-        const QJsonValue v = o.value(QLatin1String(key));
+    template <class O> auto Array(const O& o, const char* key, int maxSize) {
+        const auto v = o.value(QLatin1String(key));
         if (!v.isArray() || v.toArray().size() > maxSize)
-            return Fail(key), QJsonArray();
+            return Fail(key), decltype(v.toArray())();
         return v.toArray();
     }
-    std::uint64_t Seed(const QJsonObject& o, const char* key) {
+    template <class O> std::uint64_t Seed(const O& o, const char* key) {
         bool ok = false;
-        const QJsonValue v = o.value(QLatin1String(key));
+        const auto v = o.value(QLatin1String(key));
         const std::uint64_t seed = v.toString().toULongLong(&ok);
         if (!v.isString() || !ok)
             return Fail(key), 0;
@@ -307,12 +308,20 @@ private:
     QString m_error;
 };
 
+// The object as Qt holds it, for the readers shared with other files.
+const QJsonObject& AsQt(const QJsonObject& o) {
+    return o;
+}
+QJsonObject AsQt(const CJsonRef& o) {
+    return o.ToQt().toObject();
+}
+
 // Files of the first version hold no seed and no rate figures: their runs were classic ones,
 // watched with the shower's default population index.
-CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o, int version) {
+template <class O> CRunSettings SettingsFromJson(CFieldReader& r, const O& o, int version) {
     CRunSettings s;
     QString badField;
-    if (const std::optional<CChartView> view = ReadChartView(o, kViewKeys, &badField))
+    if (const std::optional<CChartView> view = ReadChartView(AsQt(o), kViewKeys, &badField))
         s.m_view = *view;
     else
         r.Fail(badField);
@@ -338,7 +347,7 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o, int version
         s.m_sporadicRate = r.Number(o, "sporadicRate", 0.0, 1e7);
     // From version 4 a run of the observer's sky keeps its site and time.
     if (version >= 4 && o.contains("site")) {
-        const QJsonObject site = r.Object(o, "site");
+        const auto site = r.Object(o, "site");
         s.m_hasSite = true;
         s.m_site.m_latitude = r.Number(site, "latitude", -90.0, 90.0) * kDegree;
         s.m_site.m_longitude = r.Number(site, "longitude", -180.0, 180.0) * kDegree;
@@ -348,8 +357,8 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o, int version
         // From version 5 it keeps the night's showers too.
         if (version >= 5 && site.contains("showers")) {
             s.m_showers.emplace();
-            for (const QJsonValue& v : r.Array(site, "showers", kMaxNightShowers)) {
-                const QJsonObject n = v.toObject();
+            for (const auto& v : r.Array(site, "showers", kMaxNightShowers)) {
+                const auto n = v.toObject();
                 s.m_showers->push_back({r.ShowerCode(n, "code"),
                                         {r.Number(n, "radiantRA", 0.0, 360.0) * kDegree,
                                          r.Number(n, "radiantDec", -90.0, 90.0) * kDegree},
@@ -364,10 +373,11 @@ CRunSettings SettingsFromJson(CFieldReader& r, const QJsonObject& o, int version
 
 // Answers saved before exams asked for every shower held one radiant and one rate, of the run's
 // own shower (whose truth is in the run's settings), and no sporadic rate.
-CExamAnswer ExamAnswerFromJson(CFieldReader& r, const QJsonObject& o, const CRunSettings& run) {
+template <class O>
+CExamAnswer ExamAnswerFromJson(CFieldReader& r, const O& o, const CRunSettings& run) {
     constexpr double kMaxRate = 1e7;
     CExamAnswer a;
-    auto radiant = [&r](const QJsonObject& from, const char* ra, const char* dec) {
+    auto radiant = [&r](const auto& from, const char* ra, const char* dec) {
         return CSkyPosition{r.Number(from, ra, -100.0, 100.0),
                             r.Number(from, dec, -kMaxDeclination, kMaxDeclination)};
     };
@@ -387,9 +397,10 @@ CExamAnswer ExamAnswerFromJson(CFieldReader& r, const QJsonObject& o, const CRun
         a.m_showers.push_back(s);
         return a;
     }
-    const QJsonArray showers = r.Array(o, "showers", kMaxExamShowers);
-    for (int k = 0; k < showers.size() && r.Ok(); ++k) {
-        const QJsonObject so = showers[k].toObject();
+    for (const auto& v : r.Array(o, "showers", kMaxExamShowers)) {
+        if (!r.Ok())
+            break;
+        const auto so = v.toObject();
         CExamShowerAnswer s;
         s.m_code = r.ShowerCode(so, "code");
         const CSkyPosition truth = radiant(so, "trueRA", "trueDec");
@@ -414,8 +425,8 @@ CExamAnswer ExamAnswerFromJson(CFieldReader& r, const QJsonObject& o, const CRun
 }
 
 // A shower's code: a few letters, as the IAU names showers.
-std::string ShowerCode(CFieldReader& r, const QJsonObject& o) {
-    const QJsonValue v = o.value("shower");
+template <class O> std::string ShowerCode(CFieldReader& r, const O& o) {
+    const auto v = o.value("shower");
     const QString code = v.toString();
     if (!v.isString() || code.size() > 8 || std::any_of(code.begin(), code.end(), [](QChar c) {
             return !c.isLetterOrNumber() || c.unicode() > 127;
@@ -424,7 +435,7 @@ std::string ShowerCode(CFieldReader& r, const QJsonObject& o) {
     return code.toStdString();
 }
 
-CMeteorFacts FactsFromJson(CFieldReader& r, const QJsonObject& o) {
+template <class O> CMeteorFacts FactsFromJson(CFieldReader& r, const O& o) {
     CMeteorFacts f;
     f.m_magnitude = r.Number(o, "magnitude", -kMaxMagnitude, kMaxMagnitude);
     f.m_sporadic = r.Bool(o, "sporadic");
@@ -433,7 +444,7 @@ CMeteorFacts FactsFromJson(CFieldReader& r, const QJsonObject& o) {
     return f;
 }
 
-CRunMeteor MeteorFromJson(CFieldReader& r, const QJsonObject& o) {
+template <class O> CRunMeteor MeteorFromJson(CFieldReader& r, const O& o) {
     CRunMeteor m;
     m.m_timeMs = std::int64_t(r.Number(o, "timeMs", -kMaxSeconds, kMaxSeconds));
     m.m_shownUtc = std::int64_t(r.Number(o, "shownUtc", 0.0, kMaxSeconds));
@@ -449,7 +460,7 @@ CRunMeteor MeteorFromJson(CFieldReader& r, const QJsonObject& o) {
     return m;
 }
 
-CSighting SightingFromJson(CFieldReader& r, const QJsonObject& o) {
+template <class O> CSighting SightingFromJson(CFieldReader& r, const O& o) {
     CSighting s;
     s.m_timeMs = std::int64_t(r.Number(o, "timeMs", -kMaxSeconds, kMaxSeconds));
     const QString source = o.value("source").toString();
@@ -475,7 +486,8 @@ CSighting SightingFromJson(CFieldReader& r, const QJsonObject& o) {
     return s;
 }
 
-CPairScore PairFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int sightings) {
+template <class O>
+CPairScore PairFromJson(CFieldReader& r, const O& o, int meteors, int sightings) {
     CPairScore p;
     p.m_meteor = r.Int(o, "meteor", -1, meteors - 1);
     p.m_sighting = r.Int(o, "sighting", -1, sightings - 1);
@@ -495,17 +507,17 @@ CPairScore PairFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int 
     return p;
 }
 
-CScore ScoreFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int sightings) {
+template <class O> CScore ScoreFromJson(CFieldReader& r, const O& o, int meteors, int sightings) {
     CScore s;
     s.m_shown = r.Int(o, "shown", 0, meteors);
     s.m_seen = r.Int(o, "seen", 0, meteors);
     s.m_missed = r.Int(o, "missed", 0, meteors);
     s.m_falseAlarms = r.Int(o, "falseAlarms", 0, sightings);
-    const QJsonArray classes = r.Array(o, "byClass", kMagnitudeClasses);
+    const auto classes = r.Array(o, "byClass", kMagnitudeClasses);
     if (r.Ok() && classes.size() != kMagnitudeClasses)
         r.Fail("byClass");
     for (int k = 0; k < classes.size() && r.Ok(); ++k) {
-        const QJsonObject c = classes[k].toObject();
+        const auto c = classes[k].toObject();
         s.m_byClass[k].m_shown = r.Int(c, "shown", 0, meteors);
         s.m_byClass[k].m_seen = r.Int(c, "seen", 0, meteors);
     }
@@ -532,9 +544,11 @@ CScore ScoreFromJson(CFieldReader& r, const QJsonObject& o, int meteors, int sig
     s.m_trainsSeen = r.Int(o, "trainsSeen", 0, meteors);
     s.m_trainsMissed = r.Int(o, "trainsMissed", 0, meteors);
     s.m_trainsFalse = r.Int(o, "trainsFalse", 0, meteors);
-    const QJsonArray pairs = r.Array(o, "pairs", meteors + sightings);
-    for (int k = 0; k < pairs.size() && r.Ok(); ++k)
-        s.m_pairs.push_back(PairFromJson(r, pairs[k].toObject(), meteors, sightings));
+    for (const auto& p : r.Array(o, "pairs", meteors + sightings)) {
+        if (!r.Ok())
+            break;
+        s.m_pairs.push_back(PairFromJson(r, p.toObject(), meteors, sightings));
+    }
     return s;
 }
 
@@ -563,30 +577,30 @@ QJsonObject WatchToJson(const CWatchRecord& w) {
             {"notes", notes}};
 }
 
-CTimeSpan SpanFromJson(CFieldReader& r, const QJsonValue& v) {
-    const QJsonArray a = v.toArray();
+template <class V> CTimeSpan SpanFromJson(CFieldReader& r, const V& v) {
+    const auto a = v.toArray();
     if (a.size() != 2) {
         r.Fail("span");
         return {};
     }
-    const CTimeSpan s{std::int64_t(r.Number(a[0], "start", 0.0, kMaxSeconds)),
-                      std::int64_t(r.Number(a[1], "end", 0.0, kMaxSeconds))};
+    const CTimeSpan s{std::int64_t(r.NumberOf(a[0], "start", 0.0, kMaxSeconds)),
+                      std::int64_t(r.NumberOf(a[1], "end", 0.0, kMaxSeconds))};
     if (s.m_endMs < s.m_startMs)
         r.Fail("span");
     return s;
 }
 
-CWatchRecord WatchFromJson(CFieldReader& r, const QJsonObject& o) {
+template <class O> CWatchRecord WatchFromJson(CFieldReader& r, const O& o) {
     CWatchRecord w;
     w.m_periodMinutes = r.Int(o, "periodMinutes", kShortestPeriodMinutes, kLongestPeriodMinutes);
-    for (const QJsonValue& b : r.Array(o, "breaks", kMaxWatchEntries))
+    for (const auto& b : r.Array(o, "breaks", kMaxWatchEntries))
         w.m_breaks.push_back(SpanFromJson(r, b));
-    for (const QJsonValue& v : r.Array(o, "clouds", kMaxWatchEntries)) {
-        const QJsonObject c = v.toObject();
+    for (const auto& v : r.Array(o, "clouds", kMaxWatchEntries)) {
+        const auto c = v.toObject();
         w.m_clouds.push_back({SpanFromJson(r, c.value("span")), r.Number(c, "obstructed", 0, 1)});
     }
-    for (const QJsonValue& v : r.Array(o, "notes", kMaxWatchEntries)) {
-        const QJsonObject n = v.toObject();
+    for (const auto& v : r.Array(o, "notes", kMaxWatchEntries)) {
+        const auto n = v.toObject();
         w.m_notes.push_back({std::int64_t(r.Number(n, "timeMs", 0.0, kMaxSeconds)),
                              r.OptionalInt(n, "countArea", 0, 10000),
                              r.OptionalInt(n, "starCount", 0, 100000),
@@ -594,6 +608,53 @@ CWatchRecord WatchFromJson(CFieldReader& r, const QJsonObject& o) {
                              r.OptionalInt(n, "obstructedPercent", 0, 100)});
     }
     return w;
+}
+
+// The run in the file's top object, or nothing with the reason in *error.
+template <class O> std::optional<CRunRecord> RunFromRoot(const O& root, QString* error) {
+    if (root.value("format").toString() != kFormatName) {
+        *error = Tr(kRunFileNotARun);
+        return std::nullopt;
+    }
+    CFieldReader r;
+    const int version = r.Int(root, "version", 1, 1000000);
+    if (r.Ok() && version > kRunFormatVersion) {
+        *error = Tr(kRunFileNewer).arg(version).arg(kRunFormatVersion);
+        return std::nullopt;
+    }
+    CRunRecord run;
+    run.m_startedUtc = std::int64_t(r.Number(root, "startedUtc", 0.0, kMaxSeconds));
+    run.m_durationMs = std::int64_t(r.Number(root, "durationMs", 0.0, kMaxSeconds));
+    run.m_settings = SettingsFromJson(r, r.Object(root, "settings"), version);
+    const auto meteors = r.Array(root, "meteors", kMaxRunMeteors);
+    run.m_meteors.reserve(std::size_t(meteors.size()));
+    for (const auto& m : meteors) {
+        if (!r.Ok())
+            break;
+        run.m_meteors.push_back(MeteorFromJson(r, m.toObject()));
+    }
+    const auto log = r.Array(root, "log", kMaxRunSightings);
+    run.m_log.reserve(std::size_t(log.size()));
+    for (const auto& s : log) {
+        if (!r.Ok())
+            break;
+        run.m_log.push_back(SightingFromJson(r, s.toObject()));
+    }
+    if (r.Ok() && root.contains("score"))
+        run.m_score = ScoreFromJson(r, r.Object(root, "score"), int(run.m_meteors.size()),
+                                    int(run.m_log.size()));
+    if (r.Ok() && root.contains("examAnswer"))
+        run.m_examAnswer = ExamAnswerFromJson(r, r.Object(root, "examAnswer"), run.m_settings);
+    if (r.Ok() && root.contains("unfinished"))
+        run.m_unfinished = r.Bool(root, "unfinished");
+    // Runs saved before watches had periods were one unbroken watch in periods of an hour.
+    if (r.Ok() && root.contains("watch"))
+        run.m_watch = WatchFromJson(r, r.Object(root, "watch"));
+    if (!r.Ok()) {
+        *error = r.Error();
+        return std::nullopt;
+    }
+    return run;
 }
 
 } // namespace
@@ -623,48 +684,21 @@ QByteArray RunToJson(const CRunRecord& run) {
 }
 
 std::optional<CRunRecord> RunFromJson(const QByteArray& json, QString* error) {
+    // The files the program writes take the quick reader; whatever it cannot take, Qt's reader
+    // reads (or refuses, with its own message), and both go through the same checks.
+    if (const std::optional<CJsonTree> tree = CJsonTree::Parse(json))
+        return RunFromRoot(tree->Root(), error);
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError) {
         *error = Tr(kRunFileNotJson).arg(parse.offset).arg(parse.errorString());
         return std::nullopt;
     }
-    const QJsonObject root = doc.object();
-    if (!doc.isObject() || root.value("format").toString() != kFormatName) {
+    if (!doc.isObject()) {
         *error = Tr(kRunFileNotARun);
         return std::nullopt;
     }
-    CFieldReader r;
-    const int version = r.Int(root, "version", 1, 1000000);
-    if (r.Ok() && version > kRunFormatVersion) {
-        *error = Tr(kRunFileNewer).arg(version).arg(kRunFormatVersion);
-        return std::nullopt;
-    }
-    CRunRecord run;
-    run.m_startedUtc = std::int64_t(r.Number(root, "startedUtc", 0.0, kMaxSeconds));
-    run.m_durationMs = std::int64_t(r.Number(root, "durationMs", 0.0, kMaxSeconds));
-    run.m_settings = SettingsFromJson(r, r.Object(root, "settings"), version);
-    const QJsonArray meteors = r.Array(root, "meteors", kMaxRunMeteors);
-    for (int k = 0; k < meteors.size() && r.Ok(); ++k)
-        run.m_meteors.push_back(MeteorFromJson(r, meteors[k].toObject()));
-    const QJsonArray log = r.Array(root, "log", kMaxRunSightings);
-    for (int k = 0; k < log.size() && r.Ok(); ++k)
-        run.m_log.push_back(SightingFromJson(r, log[k].toObject()));
-    if (r.Ok() && root.contains("score"))
-        run.m_score = ScoreFromJson(r, r.Object(root, "score"), int(run.m_meteors.size()),
-                                    int(run.m_log.size()));
-    if (r.Ok() && root.contains("examAnswer"))
-        run.m_examAnswer = ExamAnswerFromJson(r, r.Object(root, "examAnswer"), run.m_settings);
-    if (r.Ok() && root.contains("unfinished"))
-        run.m_unfinished = r.Bool(root, "unfinished");
-    // Runs saved before watches had periods were one unbroken watch in periods of an hour.
-    if (r.Ok() && root.contains("watch"))
-        run.m_watch = WatchFromJson(r, r.Object(root, "watch"));
-    if (!r.Ok()) {
-        *error = r.Error();
-        return std::nullopt;
-    }
-    return run;
+    return RunFromRoot(doc.object(), error);
 }
 
 bool SaveRunFile(const QString& path, const CRunRecord& run, QString* error) {

@@ -16,7 +16,8 @@ CRunRates RatesOf(const CRunRecord& run) {
     const double lm = s.m_view.m_limitMag;
     CRunRates rates;
     // The ZHR that one meteor an hour amounts to for the shower over the watch.
-    const double perMeteor = RunShowerZhr(s, shower, 1, 1.0, lm, 0.0, watch).value_or(0.0);
+    CRunSkies skies(s);
+    const double perMeteor = RunShowerZhr(skies, shower, 1, 1.0, lm, 0.0, watch).value_or(0.0);
     rates.m_trueHourly = s.m_hourlyRate;
     rates.m_trueZhr = s.m_hourlyRate * perMeteor;
     if (s.m_showers) {
@@ -40,7 +41,7 @@ CRunRates RatesOf(const CRunRecord& run) {
     if (hours <= 0.0)
         return rates;
     rates.m_observedHourly = ObservedHourlyRate(count, hours);
-    rates.m_observedZhr = RunShowerZhr(s, shower, count, hours, lm, 0.0, watch);
+    rates.m_observedZhr = RunShowerZhr(skies, shower, count, hours, lm, 0.0, watch);
     if (rates.m_observedZhr && count > 0)
         rates.m_observedZhrError = ZhrError(*rates.m_observedZhr, count);
     return rates;

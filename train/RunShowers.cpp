@@ -57,20 +57,37 @@ double CRunSkies::Elevation(CSkyPosition point, std::int64_t timeMs) {
     return std::max(0.0, sky->second.Altitude(point) / kDegree);
 }
 
+double CRunSkies::MeanRadiantAltitude(CSkyPosition radiant, std::int64_t fromMs,
+                                      std::int64_t toMs) {
+    return ::MeanRadiantAltitude(m_moments, radiant, m_settings.m_startUtc + fromMs / kMsPerSecond,
+                                 m_settings.m_startUtc + toMs / kMsPerSecond);
+}
+
+CRateConditions ShowerConditions(CRunSkies& skies, const std::string& code, std::int64_t fromMs,
+                                 std::int64_t toMs) {
+    const CRunSettings& settings = skies.Settings();
+    if (const CNightShower* n = settings.m_hasSite ? NightShowerOf(settings, code) : nullptr)
+        return {n->m_populationIndex, skies.MeanRadiantAltitude(n->m_radiant, fromMs, toMs)};
+    return {settings.m_populationIndex, double(settings.m_radiantAltitude)};
+}
+
 CRateConditions ShowerConditions(const CRunSettings& settings, const std::string& code,
                                  std::int64_t fromMs, std::int64_t toMs) {
-    if (const CNightShower* n = settings.m_hasSite ? NightShowerOf(settings, code) : nullptr)
-        return {n->m_populationIndex,
-                MeanRadiantAltitude(settings.m_site, n->m_radiant,
-                                    settings.m_startUtc + fromMs / kMsPerSecond,
-                                    settings.m_startUtc + toMs / kMsPerSecond)};
-    return {settings.m_populationIndex, double(settings.m_radiantAltitude)};
+    CRunSkies skies(settings);
+    return ShowerConditions(skies, code, fromMs, toMs);
 }
 
 std::optional<double> RunShowerZhr(const CRunSettings& settings, const std::string& code, int count,
                                    double effectiveHours, double limitMag, double obstructed,
                                    const CTimeSpan& span) {
-    const CRateConditions c = ShowerConditions(settings, code, span.m_startMs, span.m_endMs);
+    CRunSkies skies(settings);
+    return RunShowerZhr(skies, code, count, effectiveHours, limitMag, obstructed, span);
+}
+
+std::optional<double> RunShowerZhr(CRunSkies& skies, const std::string& code, int count,
+                                   double effectiveHours, double limitMag, double obstructed,
+                                   const CTimeSpan& span) {
+    const CRateConditions c = ShowerConditions(skies, code, span.m_startMs, span.m_endMs);
     if (effectiveHours <= 0.0 || c.m_radiantAltitude <= 0.0)
         return std::nullopt;
     return ZenithalHourlyRate(

@@ -56,6 +56,12 @@ CWatchSide TrueSide(const CRunRecord& run, const std::vector<CWatchPeriod>& peri
 
 std::vector<CPeriodRate> SideRates(const CRunRecord& run, const std::vector<CWatchPeriod>& periods,
                                    const CWatchSide& side) {
+    CRunSkies skies(run.m_settings);
+    return SideRates(run, periods, side, skies);
+}
+
+std::vector<CPeriodRate> SideRates(const CRunRecord& run, const std::vector<CWatchPeriod>& periods,
+                                   const CWatchSide& side, CRunSkies& skies) {
     // Every shower the run offered has its row, a shower watched for that gave no meteor as much
     // as one that did: the report form asks for the codes "that you tried to observe but did not
     // produce meteors" too (IMO, Visual Meteor Observation form). A code met beyond those follows.
@@ -63,5 +69,5 @@ std::vector<CPeriodRate> SideRates(const CRunRecord& run, const std::vector<CWat
     for (const std::string& code : ShowersOf(side.m_meteors))
         if (std::find(showers.begin(), showers.end(), code) == showers.end())
             showers.push_back(code);
-    return PeriodRates(periods, side.m_skies, side.m_meteors, showers, run.m_settings);
+    return PeriodRates(periods, side.m_skies, side.m_meteors, showers, skies);
 }

@@ -24,3 +24,6 @@ CWatchSide TrueSide(const CRunRecord& run, const std::vector<CWatchPeriod>& peri
 // The rate rows of one side, its showers in the order the side meets them.
 std::vector<CPeriodRate> SideRates(const CRunRecord& run, const std::vector<CWatchPeriod>& periods,
                                    const CWatchSide& side);
+// The same with the run's skies shared with other rates of the run.
+std::vector<CPeriodRate> SideRates(const CRunRecord& run, const std::vector<CWatchPeriod>& periods,
+                                   const CWatchSide& side, CRunSkies& skies);

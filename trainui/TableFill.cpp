@@ -2,7 +2,9 @@
 #include "trainui/TableFill.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -36,6 +38,42 @@ private:
     CTextTable m_table;
 };
 
+// The view's usual delegate, which while the columns are fitted to their contents measures each
+// text once: the cells hold nothing but their texts, so two cells of the same text take the same
+// room, and a long table repeats its star names and figures thousands of times. The view fits
+// its columns from up to a thousand rows, each cell laid out by the style.
+class CMeasuringDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!m_measuring)
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QVariant text = index.data(Qt::DisplayRole);
+        QHash<QString, QSize>& sizes = text.isValid() ? m_sizes : m_emptySizes;
+        const QString key = text.toString();
+        auto it = sizes.constFind(key);
+        if (it == sizes.constEnd())
+            it = sizes.insert(key, QStyledItemDelegate::sizeHint(option, index));
+        return *it;
+    }
+
+    // Fits the view's columns to their contents, the sizes remembered for this fitting only
+    // (the font and style may change before the next).
+    void FitColumns(QTableView* view) {
+        m_measuring = true;
+        view->resizeColumnsToContents();
+        m_measuring = false;
+        m_sizes.clear();
+        m_emptySizes.clear();
+    }
+
+private:
+    bool m_measuring = false;
+    mutable QHash<QString, QSize> m_sizes;
+    mutable QHash<QString, QSize> m_emptySizes; // of cells with no text at all
+};
+
 } // namespace
 
 void PrepareTable(QTableView* view) {
@@ -60,7 +98,12 @@ void FillTable(QTableView* view, const CTextTable& table) {
     if (old && old->parent() == view)
         delete old;
     PrepareTable(view);
-    view->resizeColumnsToContents();
+    auto* delegate = dynamic_cast<CMeasuringDelegate*>(view->itemDelegate());
+    if (!delegate) {
+        delegate = new CMeasuringDelegate(view);
+        view->setItemDelegate(delegate);
+    }
+    delegate->FitColumns(view);
 }
 
 void FitColumnsToEnds(QTableView* view, int rows) {

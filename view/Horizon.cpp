@@ -236,21 +236,19 @@ CGroundPicture::CGroundPicture(QSize deviceSize, double scale, const QPainterPat
 bool CGroundPicture::PaintOn(QImage& surface) const {
     if (surface.size() != m_size || surface.format() != QImage::Format_RGB32)
         return false;
-    // Row by row, the sky's pixels and the ground's runs, with stores that bypass the caches
-    // as a whole-surface clear's do.
+    // Row by row, the sky's pixels and the ground's runs, filled as a whole-surface clear is.
     const std::uint32_t sky = 0xff000000u, ground = 0xff000000u | kGroundRgb;
     auto run = m_runs.begin();
     for (int y = 0; y < m_size.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(surface.scanLine(y));
         int x = 0;
         for (; run != m_runs.end() && run->m_y == y; ++run) {
-            raster::StreamPixels(row + x, std::size_t(run->m_x0 - x), sky);
-            raster::StreamPixels(row + run->m_x0, std::size_t(run->m_x1 - run->m_x0), ground);
+            raster::FillPixels(row + x, std::size_t(run->m_x0 - x), sky);
+            raster::FillPixels(row + run->m_x0, std::size_t(run->m_x1 - run->m_x0), ground);
             x = run->m_x1;
         }
-        raster::StreamPixels(row + x, std::size_t(m_size.width() - x), sky);
+        raster::FillPixels(row + x, std::size_t(m_size.width() - x), sky);
     }
-    raster::EndStreaming();
     QRgb* pixels = reinterpret_cast<QRgb*>(surface.bits());
     const int stride = surface.bytesPerLine() / 4;
     const int width = m_size.width();

@@ -53,6 +53,58 @@ MinorStep MinorSteps(std::int64_t i, std::int64_t major, std::int64_t minor, boo
     return {static_cast<std::int64_t>(num / den), static_cast<std::int64_t>(num % den)};
 }
 
+// A thin line's walk from its first base pixel on the surface's major range: `count` pixels,
+// each one step on along the major axis, the minor coordinate moving on by sb when the remainder
+// passes 2 major.
+struct ThinWalk {
+    bool xMajor;
+    std::int64_t a, b;   // the first pixel on the major and minor axes
+    std::int64_t sa, sb; // the direction of each axis, 1 or -1
+    std::int64_t count;
+    std::int64_t remainder, twiceMinor, twiceMajor;
+};
+
+// Writes the walk's pixels that lie on the surface, straight into its rows, and notes their box
+// once. The minor coordinate only ever moves one way, so the pixels on the surface are one run of
+// the walk: those before it are stepped over, and the walk ends where it leaves.
+template <bool kXor> void WalkThinLine(PixelSink& sink, ThinWalk w, std::uint32_t value) {
+    const std::int64_t minorExtent = w.xMajor ? sink.Height() : sink.Width();
+    const auto stepOn = [&w] {
+        --w.count;
+        w.a += w.sa;
+        w.remainder += w.twiceMinor;
+        if (w.remainder >= w.twiceMajor) {
+            w.remainder -= w.twiceMajor;
+            w.b += w.sb;
+        }
+    };
+    const auto onSurface = [minorExtent](std::int64_t b) { return b >= 0 && b < minorExtent; };
+    while (w.count > 0 && !onSurface(w.b)) {
+        // Level with the outside of the surface, or moving away from it: nothing to write.
+        if (w.twiceMinor == 0 || (w.b < 0) == (w.sb < 0))
+            return;
+        stepOn();
+    }
+    if (w.count <= 0)
+        return;
+    const auto point = [&w] {
+        return w.xMajor ? QPoint(int(w.a), int(w.b)) : QPoint(int(w.b), int(w.a));
+    };
+    const QPoint first = point();
+    QPoint last = first;
+    while (w.count > 0 && onSurface(w.b)) {
+        last = point();
+        std::uint32_t& pixel = sink.RowOnSurface(last.y())[last.x()];
+        if constexpr (kXor)
+            pixel ^= value;
+        else
+            pixel = value;
+        stepOn();
+    }
+    sink.NoteWritten(QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
+                           QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y()))));
+}
+
 void DrawThinLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                   std::int64_t y2, bool withEnd, COLORREF color) {
     const std::int64_t dx = x2 - x1;
@@ -84,21 +136,14 @@ void DrawThinLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
     }
     // The first pixel's minor steps from the closed form, the rest by adding: each step along the
     // major axis adds 2 minor to the numerator, which carries into the quotient at most once.
-    MinorStep step = MinorSteps(iLo, n, m, halfUp);
-    const std::int64_t twiceMinor = 2 * m, twiceMajor = 2 * n;
-    for (std::int64_t i = iLo; i <= iHi; ++i) {
-        const std::int64_t a = a1 + sa * i;
-        const std::int64_t b = b1 + sb * step.steps;
-        if (xMajor)
-            sink.Pixel(a, b, color);
-        else
-            sink.Pixel(b, a, color);
-        step.remainder += twiceMinor;
-        if (step.remainder >= twiceMajor) {
-            step.remainder -= twiceMajor;
-            ++step.steps;
-        }
-    }
+    const MinorStep step = MinorSteps(iLo, n, m, halfUp);
+    ThinWalk walk{xMajor, a1 + sa * iLo, b1 + sb * step.steps, sa,
+                  sb,     iHi - iLo + 1, step.remainder,       2 * m,
+                  2 * n};
+    if (sink.IsXor())
+        WalkThinLine<true>(sink, walk, ToPixel(color) & 0x00ffffffu);
+    else
+        WalkThinLine<false>(sink, walk, ToPixel(color));
 }
 
 // Up to four runs of one row (band, two caps), merged and written once each.

@@ -112,6 +112,15 @@ QImage& CView::FittedSurface() {
 }
 
 QImage& CView::FittedSurface(double ratio) {
+    const QBackingStore* store = backingStore();
+    const QSize storeSize = store ? store->size() : QSize();
+    if (m_placeKnown && ratio == m_knownRatio && store == m_knownStore &&
+        storeSize == m_knownStoreSize)
+        return m_surface;
+    m_placeKnown = m_batchDepth > 0;
+    m_knownRatio = ratio;
+    m_knownStore = store;
+    m_knownStoreSize = storeSize;
     const CDeviceScale scale(ratio);
     const QSize device(int(scale.Edge(width())), int(scale.Edge(height())));
     // Whether the surface's pixels are still its own memory rather than the store's, which may
@@ -194,6 +203,11 @@ void CView::Present(const QRect& rect) {
     m_presenting = false;
 }
 
+bool CView::event(QEvent* event) {
+    m_placeKnown = false;
+    return QWidget::event(event);
+}
+
 void CView::paintEvent(QPaintEvent* event) {
     const CPaintScope painting;
     FittedSurface();
@@ -238,6 +252,7 @@ void CView::HoldPresenting() {
 void CView::ReleasePresenting() {
     if (--m_batchDepth > 0)
         return;
+    m_placeKnown = false;
     const QRect held = m_batched;
     m_batched = QRect();
     if (!held.isEmpty())

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+class QBackingStore;
 class QPainter;
 class QTimer;
 
@@ -61,6 +62,7 @@ protected:
     // Shows rect of the window again now, the surface as it is and the overlay over it.
     void PresentOverlay(const QRect& rect) { Present(rect); }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -94,6 +96,14 @@ private:
     // null while the surface is an image of its own.
     const uchar* m_storeBits = nullptr;
     const uchar* m_storeImageBits = nullptr; // the first pixel of the store's whole image then
+    // While a batch is open the surface's place, once checked, is taken as known for drawing at
+    // that ratio until the view receives an event (a move, a resize, a native window, a new
+    // screen), the window's store is resized or replaced, or the batch ends: the chart's redraw
+    // asks for the surface at every line and label.
+    bool m_placeKnown = false;
+    double m_knownRatio = 0.0;
+    const QBackingStore* m_knownStore = nullptr;
+    QSize m_knownStoreSize;
     bool m_inPaint = false;
     bool m_presenting = false;
     QRect m_presentRect;  // what the synchronous repaint under way was asked to show

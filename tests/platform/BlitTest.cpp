@@ -2,7 +2,11 @@
 // Memory contexts, bitmaps, filling and block transfers.
 #include "SurfaceMask.h"
 
+#include "platform/gdi/PixelFill.h"
+
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +80,25 @@ TEST(FillRectTest, FillsAndClipsToTheSurface) {
     mem.dc.FillRect(CRect(INT_MIN, 3, INT_MAX, 4), &grey);
     mem.dc.FillRect(CRect(0, 0, 5, 4), nullptr);
     EXPECT_EQ(mem.Whole(), (Mask{"gg...", "gg...", "...gg", "ggggg"}));
+}
+
+// The fill behind FillRect sets exactly the pixels asked for, from any start and of any length,
+// short or longer than the caches.
+TEST(FillPixelsTest, SetsExactlyTheRunAskedFor) {
+    struct Run {
+        std::size_t start, count;
+    };
+    constexpr std::size_t kLarge = (std::size_t{1} << 22) + 3;
+    for (const Run& run : {Run{0, 0}, Run{3, 1}, Run{1, 7}, Run{5, 64}, Run{2, kLarge}}) {
+        SCOPED_TRACE(testing::Message() << run.start << " + " << run.count);
+        std::vector<std::uint32_t> pixels(run.start + run.count + 5, 0x12345678u);
+        raster::FillPixels(pixels.data() + run.start, run.count, 0xff0a0b0cu);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const bool inside = i >= run.start && i < run.start + run.count;
+            if (pixels[i] != (inside ? 0xff0a0b0cu : 0x12345678u))
+                FAIL() << "pixel " << i;
+        }
+    }
 }
 
 TEST(FillRectTest, BlackFillsClearWhateverWasDrawnIntoAFreshBitmap) {

@@ -253,6 +253,39 @@ TEST_F(ViewInAWindow, WhatIsDrawnIsWhatTheWindowShowsThroughResizesAndHiding) {
     EXPECT_TRUE(Shown());
 }
 
+// Inside a batch the surface's place is checked once and then kept, until the view is moved or
+// resized: drawing after that still lands where the window shows the view from, and a fill of
+// the whole view stays inside it (its rows in the store are longer than the view's).
+TEST_F(ViewInAWindow, ABatchFollowsTheViewWhenItMovesInsideIt) {
+    const auto fill = [&](COLORREF color) {
+        std::unique_ptr<CDC> dc = view->GetDC();
+        CRect client;
+        view->GetClientRect(&client);
+        CBrush brush(color);
+        dc->FillRect(client, &brush);
+        dc->SetPixel(5, 5, kWhite);
+    };
+    {
+        CPresentBatch batch(view);
+        fill(RGB(1, 2, 3));
+        view->setGeometry(12, 10, 40, 30);
+        fill(RGB(4, 5, 6));
+        view->setGeometry(12, 10, 30, 20);
+        fill(RGB(7, 8, 9));
+    }
+    EXPECT_EQ(view->GetDC()->GetPixel(2, 2), RGB(7, 8, 9));
+    EXPECT_EQ(view->GetDC()->GetPixel(5, 5), kWhite);
+    EXPECT_EQ(SurfaceIsStore(*view), OnWholeDevicePixels());
+    EXPECT_TRUE(Shown()) << "at scale " << view->devicePixelRatioF();
+    if (OnWholeDevicePixels()) {
+        // The window's pixels just right of and below the view are not the view's.
+        const QImage& image = *static_cast<QImage*>(view->backingStore()->paintDevice());
+        const double r = view->devicePixelRatioF();
+        EXPECT_NE(image.pixel(int(42 * r), int(12 * r)) & 0xffffffu, 0x070809u);
+        EXPECT_NE(image.pixel(int(14 * r), int(30 * r)) & 0xffffffu, 0x070809u);
+    }
+}
+
 // Marks painted over the window's pixels are not part of the surface.
 class OverlaidView : public CountingView {
 public:

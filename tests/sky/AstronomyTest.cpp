@@ -77,6 +77,13 @@ TEST(AstronomyTest, HorizontalCoordinatesOfAPublishedExample) {
     EXPECT_NEAR(back.m_ra, venus.m_ra, 1e-10);
     EXPECT_NEAR(back.m_dec, venus.m_dec, 1e-10);
     EXPECT_NEAR(sky.Altitude(sky.Zenith()), kPi / 2, 1e-9);
+    // The sky's sidereal time is the apparent one to the last bit, though worked out with the
+    // precession-nutation matrix the sky builds anyway.
+    for (double unix : {0.0, 545011260.0, 1723431600.0, 4102444800.5}) {
+        const CInstant at = InstantFromUnix(unix);
+        const double lst = std::fmod(GreenwichApparentSiderealTime(at) + usno.m_longitude, 2 * kPi);
+        EXPECT_EQ(CLocalSky(usno, at).LocalSiderealTime(), lst < 0 ? lst + 2 * kPi : lst) << unix;
+    }
 }
 
 TEST(AstronomyTest, SolarLongitudeAtPublishedShowerMaxima) {

@@ -118,8 +118,8 @@ TEST(PeriodRates, ZhrPerPeriodFromAKnownLog) {
     ASSERT_EQ(showers, (std::vector<std::string>{"PER", "SPO"}));
     run.m_settings.m_populationIndex = 2.0;
     run.m_settings.m_radiantAltitude = 30;
-    const std::vector<CPeriodRate> rows =
-        PeriodRates(periods, skies, meteors, showers, run.m_settings);
+    CRunSkies runSkies(run.m_settings);
+    const std::vector<CPeriodRate> rows = PeriodRates(periods, skies, meteors, showers, runSkies);
     ASSERT_EQ(rows.size(), 4u);
 
     // 12 / 1 h x 2 x 2 = 48, error 48 / sqrt(12).

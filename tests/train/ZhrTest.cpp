@@ -142,8 +142,14 @@ TEST(RunShowerZhr, EachShowerWithItsOwnRAndItsRadiantsAltitudeOverThePeriod) {
         std::int64_t from, to;
         double meanAltitude;
     } const cases[] = {{0, kHourMs, 37.52}, {kHourMs, 2 * kHourMs, 52.56}, {0, 2 * kHourMs, 45.04}};
+    // One run's skies kept through every span and shower give every figure to the bit.
+    CRunSkies shared(s);
     for (const Case& c : cases) {
         const CRateConditions rise = ShowerConditions(s, "RIS", c.from, c.to);
+        for (const char* code : {"RIS", "SET"})
+            EXPECT_EQ(ShowerConditions(shared, code, c.from, c.to).m_radiantAltitude,
+                      ShowerConditions(s, code, c.from, c.to).m_radiantAltitude)
+                << code << " " << c.from;
         EXPECT_EQ(rise.m_populationIndex, 3.0);
         EXPECT_NEAR(rise.m_radiantAltitude, c.meanAltitude, 0.02) << c.from;
         // 10 meteors in an hour at limiting magnitude 5.5: 10 x 3.0 / sin hR.
