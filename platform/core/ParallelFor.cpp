@@ -9,8 +9,9 @@
 void ParallelFor(std::size_t count, std::size_t minPerThread,
                  const std::function<void(std::size_t)>& work) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::clamp<std::size_t>(count / std::max<std::size_t>(1, minPerThread),
-                                                        1, std::min<std::size_t>(cores, kMostParallelThreads));
+    const std::size_t threads =
+        std::clamp<std::size_t>(count / std::max<std::size_t>(1, minPerThread), 1,
+                                std::min<std::size_t>(cores, kMostParallelThreads));
     const auto slice = [&](std::size_t t) {
         for (std::size_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
             work(i);

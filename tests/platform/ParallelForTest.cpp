@@ -14,9 +14,14 @@
 namespace {
 
 TEST(ParallelFor, WorksOnEveryItemOnceOnAsManyThreadsAsPay) {
-    for (const auto& [count, perThread] :
-         {std::tuple<std::size_t, std::size_t>{0, 1}, {1, 1}, {7, 1}, {999, 1000}, {1000, 10},
-          {1001, 10}, {12345, 1}, {20, 0}}) {
+    for (const auto& [count, perThread] : {std::tuple<std::size_t, std::size_t>{0, 1},
+                                           {1, 1},
+                                           {7, 1},
+                                           {999, 1000},
+                                           {1000, 10},
+                                           {1001, 10},
+                                           {12345, 1},
+                                           {20, 0}}) {
         std::vector<std::atomic<int>> done(count);
         std::mutex lock;
         std::vector<std::thread::id> threads;

@@ -2,8 +2,8 @@
 // The index beside the run files and the listing of their folder: an index as the program wrote
 // it before still reads, every figure comes back exactly, a line that does not read is left out,
 // and the listing gives every run file with the size and time the index is checked against.
-#include "train/RunFolder.h"
 #include "train/RunIndex.h"
+#include "train/RunFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,16 +97,16 @@ TEST(RunIndex, LeavesOutEveryLineThatDoesNotRead) {
         return fields.join('\t') + '\n';
     };
     const QByteArray bad[] = {
-        "run-x.json\t1\t2\n",                     // too few fields
-        good.trimmed() + "\textra\n",             // too many
-        with(0, ""),                              // no name
-        with(1, "12x"),                           // a number with more after it
-        with(2, "+5"),                            // a sign the index never writes
-        with(5, "99999999999"),                   // beyond an int
-        with(7, "3"),                             // neither run, exam nor practice
-        with(8, "2"),                             // a flag that is neither 0 nor 1
-        with(9, "half"),                          // a figure that is no number
-        with(14, ""),                             // a rate that must be there
+        "run-x.json\t1\t2\n",         // too few fields
+        good.trimmed() + "\textra\n", // too many
+        with(0, ""),                  // no name
+        with(1, "12x"),               // a number with more after it
+        with(2, "+5"),                // a sign the index never writes
+        with(5, "99999999999"),       // beyond an int
+        with(7, "3"),                 // neither run, exam nor practice
+        with(8, "2"),                 // a flag that is neither 0 nor 1
+        with(9, "half"),              // a figure that is no number
+        with(14, ""),                 // a rate that must be there
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("index.tsv");

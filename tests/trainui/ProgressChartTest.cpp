@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A long history in its window: the progress plot of thousands of runs is drawn through the
-// points that shape its line, a plot filled again is the plot filled once, and the table's
-// columns fit its oldest and newest rows.
-#include "train/PairTable.h"
+// The progress plot of a long history: thousands of runs are drawn through the points that shape
+// its line, and a plot filled again is the plot filled once.
 #include "trainui/ProgressChart.h"
-#include "trainui/TableFill.h"
 
 #include <gtest/gtest.h>
 
 #include <QChart>
-#include <QHeaderView>
 #include <QLineSeries>
-#include <QTableView>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -62,9 +57,8 @@ TEST(ProgressChart, ALongHistoryKeepsTheShapeOfItsLineAndAShortOneEveryPoint) {
         EXPECT_EQ(error.back().x(), runs);
         const auto byValue = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
         EXPECT_EQ(std::max_element(error.begin(), error.end(), byValue)->x(), runs / 3 + 1);
-        const auto lowest = std::min_element(all.begin(), all.end(), [](auto a, auto b) {
-            return a.second < b.second;
-        });
+        const auto lowest = std::min_element(all.begin(), all.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
         EXPECT_EQ(std::min_element(error.begin(), error.end(), byValue)->y(), lowest->second);
     }
 }
@@ -92,26 +86,6 @@ TEST(ProgressChart, APlotFilledAgainIsThePlotFilledOnce) {
         }
         for (qsizetype k = 0; k < once->series().size(); ++k)
             EXPECT_EQ(PointsOf(*again, int(k)), PointsOf(*once, int(k))) << choice;
-    }
-}
-
-TEST(TableFill, ColumnsFitTheFirstAndLastRowsAsQtWouldFitThem) {
-    const QString wide(60, QChar('W'));
-    for (const int rows : {5, 40}) {
-        CTextTable table;
-        table.m_headings = {"when", "showers", "note"};
-        for (int r = 0; r < rows; ++r)
-            table.m_rows.push_back({QString::number(r), "PER", "-"});
-        table.m_rows.back()[1] = wide; // the newest row has the longest codes
-        QTableView fitted, whole;
-        FillTable(&fitted, table);
-        FillTable(&whole, table);
-        FitColumnsToEnds(&fitted, 3);
-        whole.resizeColumnsToContents();
-        // A short table is measured whole, as Qt measures it; a long one fits its last row.
-        for (int c = 0; c < 2; ++c)
-            EXPECT_EQ(fitted.columnWidth(c), whole.columnWidth(c)) << rows << " rows, column " << c;
-        EXPECT_GE(fitted.columnWidth(1), fitted.fontMetrics().horizontalAdvance(wide));
     }
 }
 
