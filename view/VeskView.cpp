@@ -76,6 +76,12 @@ void CVeskView::MakeTools(bool make) {
         else
             (this->*b.brush).DeleteObject();
     }
+    if (make)
+        m_fontStarName.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0,
+                                  ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kStarNameFace);
+    else
+        m_fontStarName.DeleteObject();
 }
 
 namespace {
@@ -251,32 +257,57 @@ void CVeskView::DrawStarField(CDC* dc) {
             stamps[k] = stamper.EllipseStamp(glyph.right - glyph.left, glyph.bottom - glyph.top,
                                              *PenOf(glyph.pen), *BrushOf(glyph.brush));
     }
+    // The stars to draw are gathered first, so that the surface rows of a star some places ahead
+    // are fetched while the ones before it are drawn: the glyphs jump from row to row across the
+    // surface, and each jump would otherwise wait for memory.
+    m_drawnStars.clear();
     for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-        for (const CStar* star : m_pDocument->StarGrid()[cell])
-            DrawStar(stamper, stamps, *star);
+        for (const CStar* star : m_pDocument->StarGrid()[cell]) {
+            const int starClass = DrawnClass(*star);
+            if (starClass < kStarClassCount)
+                m_drawnStars.push_back({star->m_x, star->m_y, starClass});
+        }
+    }
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = m_drawnStars.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            PrefetchStar(stamper, stamps, m_drawnStars[i + kAhead]);
+        DrawStar(stamper, stamps, m_drawnStars[i]);
     }
 }
 
-void CVeskView::DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star) {
+int CVeskView::DrawnClass(const CStar& star) const {
     // Under the observer's sky a star below the horizon is not drawn, and one above it is drawn
     // as faint as the air makes it.
     double dimming = 0.0;
     if (m_horizon && ((dimming = m_horizon->Dimming(star.m_ra, star.m_dec)) < 0.0 ||
                       star.m_mag + dimming > m_chartView.m_limitMag))
-        return;
-    const int starClass = StarClass(star.m_mag + dimming);
-    if (starClass >= kStarClassCount)
-        return;
-    const CStarGlyph& glyph = kStarGlyphs[starClass];
-    const int x = star.m_x;
-    const int y = star.m_y;
+        return kStarClassCount;
+    return std::min(StarClass(star.m_mag + dimming), kStarClassCount);
+}
+
+void CVeskView::DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps,
+                         const CDrawnStar& star) {
+    const CStarGlyph& glyph = kStarGlyphs[star.starClass];
+    const int x = star.x;
+    const int y = star.y;
     if (glyph.shape == CStarGlyph::Shape::Pixel)
         stamper.SetPixel(x, y, glyph.pixelColor);
-    else if (const raster::Stamp* stamp = stamps[starClass])
+    else if (const raster::Stamp* stamp = stamps[star.starClass])
         stamper.Stamp(*stamp, x + glyph.left, y + glyph.top);
     else
         stamper.Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
                         *PenOf(glyph.pen), *BrushOf(glyph.brush));
+}
+
+void CVeskView::PrefetchStar(const CGlyphStamper& stamper, const CStarStamps& stamps,
+                             const CDrawnStar& star) const {
+    const CStarGlyph& glyph = kStarGlyphs[star.starClass];
+    if (glyph.shape == CStarGlyph::Shape::Pixel)
+        stamper.PrefetchPixel(star.x, star.y);
+    else if (const raster::Stamp* stamp = stamps[star.starClass])
+        stamper.PrefetchStamp(*stamp, star.x + glyph.left, star.y + glyph.top);
 }
 
 CPen* CVeskView::PenOf(CStarGlyph::Pen pen) {
@@ -295,11 +326,7 @@ void CVeskView::DrawStarNames() {
     std::unique_ptr<CDC> dc = GetDC();
     if (!m_display.m_showStarNames)
         return;
-    CFont font;
-    font.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_SWISS, kStarNameFace);
-    CFont* oldFont = dc->SelectObject(&font);
+    CFont* oldFont = dc->SelectObject(&m_fontStarName);
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
     {
@@ -324,13 +351,18 @@ void CVeskView::DrawConstellations() {
     dc->SetTextColor(kConNameColor);
     CPen* oldPen = dc->SelectObject(&m_penConLine);
     const int height = m_clientRect.bottom - m_clientRect.top;
+    // Each label is drawn before its constellation's lines, which go over it. The labels are
+    // reported when all is drawn; the batch keeps the lines from being shown (and the window's
+    // pixels from moving under the labels' writer) before that.
+    CPresentBatch batch(this);
+    CTextStamper labels(*dc);
     for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
         const CConLabel* label = m_pDocument->ConLabels()[j].get();
         if (!label)
             continue;
         if (m_display.m_showConNames)
-            dc->TextOut(label->m_x, label->m_y,
-                        ConstellationLabelText(*label, j, m_abbreviatedConNames));
+            labels.TextOut(label->m_x, label->m_y,
+                           ConstellationLabelText(*label, j, m_abbreviatedConNames));
         if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_display.m_showConLines)
             continue;
         for (const auto& line : m_pDocument->ConLines()[j]) {
@@ -344,12 +376,11 @@ void CVeskView::DrawConstellations() {
 }
 
 void CVeskView::XorRadiantMarker(CDC* dc) {
-    CBitmap marker;
     CDC markerDC;
     markerDC.CreateCompatibleDC(dc);
-    if (!marker.LoadBitmap(IDB_RADIANT))
+    if (!m_radiantMarker.IsValid() && !m_radiantMarker.LoadBitmap(IDB_RADIANT))
         return;
-    CBitmap* oldBitmap = markerDC.SelectObject(&marker);
+    CBitmap* oldBitmap = markerDC.SelectObject(&m_radiantMarker);
     dc->BitBlt(m_radiantPt.x - kMarkerHalf, m_radiantPt.y - kMarkerHalf, kMarkerSize, kMarkerSize,
                &markerDC, 0, 0, SRCINVERT);
     markerDC.SelectObject(oldBitmap);
