@@ -2,6 +2,7 @@
 #include "view/VeskView.h"
 
 #include "platform/gdi/GlyphStamper.h"
+#include "platform/gdi/TextStamper.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/MessageBox.h"
 #include "realsky/RealisticRun.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -31,7 +33,7 @@ constexpr int kStarNameHeight = -10;
 constexpr int kStarNameWidth = 5;
 
 // A star with this name has none to show.
-constexpr const char* kNoName = "-";
+constexpr std::string_view kNoName = "-";
 
 // The radiant marker bitmap is kMarkerSize pixels square, centred on the radiant point.
 constexpr int kMarkerSize = 12;
@@ -300,11 +302,14 @@ void CVeskView::DrawStarNames() {
     CFont* oldFont = dc->SelectObject(&font);
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
-    for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-        for (const CStar* star : m_pDocument->StarGrid()[cell]) {
-            if (star->m_name != kNoName &&
-                !(m_horizon && m_horizon->Dimming(star->m_ra, star->m_dec) < 0.0))
-                dc->TextOut(star->m_x, star->m_y, star->m_name);
+    {
+        CTextStamper names(*dc);
+        for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
+            for (const CStar* star : m_pDocument->StarGrid()[cell]) {
+                if (star->m_name.bytes() != kNoName &&
+                    !(m_horizon && m_horizon->Dimming(star->m_ra, star->m_dec) < 0.0))
+                    names.TextOut(star->m_x, star->m_y, star->m_name);
+            }
         }
     }
     dc->SelectObject(oldFont);

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gdi/CDC.h"
 
-#include "platform/gdi/FontFaces.h"
 #include "platform/gdi/PixelFill.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/ScaledShapes.h"
-#include "platform/gdi/TextImage.h"
+#include "platform/gdi/TextStamper.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
-#include <deque>
 #include <optional>
 #include <utility>
 
@@ -29,19 +25,12 @@ CBrush* StockBrush() {
     return &brush;
 }
 
-// The background of opaque text.
-constexpr COLORREF kTextBackground = RGB(255, 255, 255);
-
 template <class T> std::optional<COLORREF> ColorOf(const T* object) {
     return object && object->IsValid() ? std::optional<COLORREF>(object->Color()) : std::nullopt;
 }
 
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
-}
-
-QColor ToQColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 } // namespace
@@ -301,81 +290,6 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int srcX, int
     return true;
 }
 
-namespace {
-
-// A font as it is set on a surface of some scale, with its key in the raster's text cache.
-struct ScaledFont {
-    QString key;
-    double ratio;
-    QFont font;
-    QString scaledKey;
-};
-
-// The font set at `ratio` times its size, with its key in the raster's text cache: on a scaled
-// surface the text is set at the scaled size, not enlarged afterwards. Every label of a redraw
-// asks for the same font, so each scaled font is made once (few fonts and scales are used).
-const ScaledFont& ScaledFontOf(const QFont& font, const QString& key, double ratio) {
-    static std::deque<ScaledFont> fonts;
-    for (const ScaledFont& f : fonts) {
-        if (f.ratio == ratio && f.key == key)
-            return f;
-    }
-    QFont scaled = font;
-    if (scaled.pixelSize() > 0)
-        scaled.setPixelSize(std::max(1, int(std::lround(scaled.pixelSize() * ratio))));
-    else
-        scaled.setPointSizeF(scaled.pointSizeF() * ratio);
-    fonts.push_back({key, ratio, scaled, raster::FontKey(scaled)});
-    return fonts.back();
-}
-
-} // namespace
-
-bool CDC::TextOut(int logicalX, int logicalY, const CString& big5Text) {
-    QImage* surface = Surface();
-    if (!surface || surface->isNull())
-        return false;
-    static const QFont defaultFont = fontfaces::DefaultTextFont();
-    static const QString defaultKey = raster::FontKey(defaultFont);
-    const bool selected = m_font && m_font->IsValid();
-    const QFont& chosen = selected ? m_font->Font() : defaultFont;
-    const QString& chosenKey = selected ? m_font->Key() : defaultKey;
-    const CDeviceScale scale = DeviceScale();
-    const QFont* font = &chosen;
-    const QString* key = &chosenKey;
-    if (!scale.IsOne()) {
-        const ScaledFont& scaled = ScaledFontOf(chosen, chosenKey, scale.Ratio());
-        font = &scaled.font;
-        key = &scaled.scaledKey;
-    }
-    const int x = ClampToInt(scale.Edge(logicalX));
-    const int y = ClampToInt(scale.Edge(logicalY));
-    const raster::TextImage& text = raster::CachedText(*font, *key, big5Text.bytes());
-    // Text wholly off the surface is skipped before any rectangle is formed, so far-off points
-    // cannot overflow the painter's coordinates.
-    const std::int64_t advance = text.advance;
-    if (x >= surface->width() || y >= surface->height() || x + advance + text.height < 0 ||
-        std::int64_t{y} + 2 * text.height < 0)
-        return true;
-    const QRect cell(x, y, text.advance, text.height);
-    if (text.exact) {
-        raster::PixelSink sink(surface, R2_COPYPEN);
-        if (m_bkMode == OPAQUE) {
-            for (int row = std::max(y, 0); row <= cell.bottom() && row < sink.Height(); ++row)
-                sink.Span(row, cell.left(), cell.right(), kTextBackground);
-        }
-        raster::StampText(sink, text, x, y, m_textColor);
-    } else {
-        QPainter painter(surface);
-        painter.setFont(*font);
-        if (m_bkMode == OPAQUE)
-            painter.fillRect(cell, ToQColor(kTextBackground));
-        painter.setPen(ToQColor(m_textColor));
-        painter.drawText(x, y + text.ascent, text.text);
-        painter.end();
-    }
-    // Glyphs may reach past their advance (overhangs, accents): report their ink box as well.
-    const QRect ink = text.ink.translated(x, y);
-    Done((cell | ink).adjusted(-1, -1, 1, 1) & surface->rect());
-    return true;
+bool CDC::TextOut(int x, int y, const CString& big5Text) {
+    return CTextStamper(*this).TextOut(x, y, big5Text);
 }

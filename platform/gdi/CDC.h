@@ -81,6 +81,7 @@ protected:
 
 private:
     friend class CGlyphStamper;
+    friend class CTextStamper;
     // Passes a non-empty changed rectangle on to Touched.
     void Done(const QRect& changed);
 

@@ -105,6 +105,8 @@ public:
     // For writers that keep to the surface themselves: the pixels of row y (0 <= y < Height()),
     // written as they stand whatever the raster operation, and the box to count as written.
     std::uint32_t* RowOnSurface(int y) { return Row(y); }
+    // Pixels from one row to the next.
+    std::ptrdiff_t Stride() const { return m_stride; }
     void NoteWritten(const QRect& box) { Mark(box.left(), box.top(), box.right(), box.bottom()); }
 
 private:

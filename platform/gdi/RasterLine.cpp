@@ -8,7 +8,8 @@
 // direction: a line going down or right rounds its halves back towards its start, one going up or
 // left on towards its end. A cosmetic pen stops short of the end point; a geometric one lights it
 // too. That closed form gives exactly the pixels of the incremental walk, so the line is clipped to
-// the surface before it is walked and a line with far-off ends costs no more than one across it.
+// the surface on both axes before it is walked, and a line with far-off ends costs no more than
+// one across it.
 //
 // A wider pen draws the band between the two ends plus a round cap on each end. The band is the
 // parallelogram whose two sides run parallel to the line, reaching round(w / 2) pixels to one side
@@ -40,10 +41,17 @@ struct MinorStep {
     std::int64_t remainder; // 0 <= remainder < 2 major
 };
 
+// Values this far from zero may be multiplied in 64 bits.
+constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+bool IsNarrow(std::int64_t v) {
+    return v > -kNarrow && v < kNarrow;
+}
+
 MinorStep MinorSteps(std::int64_t i, std::int64_t major, std::int64_t minor, bool halfUp) {
     const std::int64_t bias = halfUp ? major : major - 1;
+    if (i == 0)
+        return {0, bias};
     // Lines of any sensible length fit in 64 bits, which divide much faster.
-    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
     if (major < kNarrow && i < kNarrow) {
         const std::int64_t num = 2 * i * minor + bias;
         return {num / (2 * major), num % (2 * major)};
@@ -53,56 +61,69 @@ MinorStep MinorSteps(std::int64_t i, std::int64_t major, std::int64_t minor, boo
     return {static_cast<std::int64_t>(num / den), static_cast<std::int64_t>(num % den)};
 }
 
-// A thin line's walk from its first base pixel on the surface's major range: `count` pixels,
-// each one step on along the major axis, the minor coordinate moving on by sb when the remainder
-// passes 2 major.
-struct ThinWalk {
-    bool xMajor;
-    std::int64_t a, b;   // the first pixel on the major and minor axes
-    std::int64_t sa, sb; // the direction of each axis, 1 or -1
-    std::int64_t count;
-    std::int64_t remainder, twiceMinor, twiceMajor;
-};
+// The largest whole number not above num / den, and the smallest not below it (den > 0).
+template <class Int> Int FloorDiv(Int num, Int den) {
+    const Int q = num / den;
+    return q * den > num ? q - 1 : q;
+}
+template <class Int> Int CeilDiv(Int num, Int den) {
+    const Int q = num / den;
+    return q * den < num ? q + 1 : q;
+}
 
-// Writes the walk's pixels that lie on the surface, straight into its rows, and notes their box
-// once. The minor coordinate only ever moves one way, so the pixels on the surface are one run of
-// the walk: those before it are stepped over, and the walk ends where it leaves.
-template <bool kXor> void WalkThinLine(PixelSink& sink, ThinWalk w, std::uint32_t value) {
-    const std::int64_t minorExtent = w.xMajor ? sink.Height() : sink.Width();
-    const auto stepOn = [&w] {
-        --w.count;
-        w.a += w.sa;
-        w.remainder += w.twiceMinor;
-        if (w.remainder >= w.twiceMajor) {
-            w.remainder -= w.twiceMajor;
-            w.b += w.sb;
-        }
-    };
-    const auto onSurface = [minorExtent](std::int64_t b) { return b >= 0 && b < minorExtent; };
-    while (w.count > 0 && !onSurface(w.b)) {
-        // Level with the outside of the surface, or moving away from it: nothing to write.
-        if (w.twiceMinor == 0 || (w.b < 0) == (w.sb < 0))
-            return;
-        stepOn();
-    }
-    if (w.count <= 0)
+// Narrows iLo..iHi to the i whose base pixel's minor steps lie in sLo..sHi. The steps grow with
+// i, so that is the i from the first reaching sLo to the last not passing sHi: steps(i) >= s
+// when 2 i minor + bias >= 2 major s, and steps(i) <= s when 2 i minor + bias < 2 major (s + 1).
+// Worked out in Int, wide enough for 2 major s.
+template <class Int>
+void KeepStepsIn(std::int64_t& iLo, std::int64_t& iHi, Int major, Int minor, Int bias, Int sLo,
+                 Int sHi) {
+    // Held within 64 bits: beyond the line's own range of i, the bound makes no difference.
+    constexpr Int kHold = std::int64_t{1} << 62;
+    const Int first = std::max(-kHold, CeilDiv<Int>(2 * major * sLo - bias, 2 * minor));
+    const Int last = std::min(kHold, FloorDiv<Int>(2 * major * (sHi + 1) - 1 - bias, 2 * minor));
+    iLo = std::max(iLo, static_cast<std::int64_t>(first));
+    iHi = std::min(iHi, static_cast<std::int64_t>(last));
+}
+
+void KeepMinorSteps(std::int64_t& iLo, std::int64_t& iHi, std::int64_t major, std::int64_t minor,
+                    bool halfUp, std::int64_t sLo, std::int64_t sHi) {
+    if (minor == 0) {
+        // Every base pixel sits on the start's minor coordinate.
+        if (sLo > 0 || sHi < 0)
+            iHi = iLo - 1;
         return;
-    const auto point = [&w] {
-        return w.xMajor ? QPoint(int(w.a), int(w.b)) : QPoint(int(w.b), int(w.a));
-    };
-    const QPoint first = point();
-    QPoint last = first;
-    while (w.count > 0 && onSurface(w.b)) {
-        last = point();
-        std::uint32_t& pixel = sink.RowOnSurface(last.y())[last.x()];
-        if constexpr (kXor)
-            pixel ^= value;
-        else
-            pixel = value;
-        stepOn();
     }
-    sink.NoteWritten(QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
-                           QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y()))));
+    const std::int64_t bias = halfUp ? major : major - 1;
+    if (IsNarrow(major) && IsNarrow(sLo) && IsNarrow(sHi))
+        KeepStepsIn<std::int64_t>(iLo, iHi, major, minor, bias, sLo, sHi);
+    else
+        KeepStepsIn<__int128>(iLo, iHi, major, minor, bias, sLo, sHi);
+}
+
+// Writes `count` pixels from the surface offset `at`, each after the first a step along the major
+// axis on, with a step along the minor axis too whenever the remainder passes twiceMajor. Every
+// pixel is on the surface. Returns the steps taken along the minor axis.
+template <bool Xor>
+std::int64_t WalkPixels(std::uint32_t* bits, std::ptrdiff_t at, std::int64_t count,
+                        std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, std::int64_t remainder,
+                        std::int64_t twiceMinor, std::int64_t twiceMajor, std::uint32_t value) {
+    std::int64_t minorSteps = 0;
+    for (std::int64_t k = 0;;) {
+        if constexpr (Xor)
+            bits[at] ^= value;
+        else
+            bits[at] = value;
+        if (++k == count)
+            return minorSteps;
+        at += majorStep;
+        remainder += twiceMinor;
+        if (remainder >= twiceMajor) {
+            remainder -= twiceMajor;
+            at += minorStep;
+            ++minorSteps;
+        }
+    }
 }
 
 void DrawThinLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_t x2,
@@ -118,32 +139,53 @@ void DrawThinLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
     const std::int64_t count = withEnd ? n + 1 : n; // pixels of the line
     if (count == 0)
         return;
+    if (n == 0) {
+        sink.Pixel(x1, y1, color);
+        return;
+    }
     const std::int64_t m = std::llabs(dB);
     const std::int64_t sa = dA >= 0 ? 1 : -1;
     const std::int64_t sb = dB >= 0 ? 1 : -1;
     // Halves go to the smaller minor coordinate: back towards the start when the minor
     // coordinate grows, on towards the end when it shrinks.
     const bool halfUp = sb < 0;
-    // The base pixels whose major coordinate lies on the surface, as a range of i.
-    const std::int64_t extent = xMajor ? sink.Width() : sink.Height();
-    const std::int64_t iLo = std::max<std::int64_t>(0, sa > 0 ? -a1 : a1 - (extent - 1));
-    const std::int64_t iHi = std::min<std::int64_t>(count - 1, sa > 0 ? extent - 1 - a1 : a1);
+    // The base pixels on the surface, as a range of i: first those whose major coordinate lies
+    // on it, then of those the ones whose minor coordinate does.
+    const std::int64_t extentA = xMajor ? sink.Width() : sink.Height();
+    const std::int64_t extentB = xMajor ? sink.Height() : sink.Width();
+    std::int64_t iLo = std::max<std::int64_t>(0, sa > 0 ? -a1 : a1 - (extentA - 1));
+    std::int64_t iHi = std::min<std::int64_t>(count - 1, sa > 0 ? extentA - 1 - a1 : a1);
     if (iLo > iHi)
         return;
-    if (n == 0) {
-        sink.Pixel(x1, y1, color);
-        return;
+    // A line whose ends both lie within the surface's minor range stays within it throughout.
+    const std::int64_t sLo = sb > 0 ? -b1 : b1 - (extentB - 1);
+    const std::int64_t sHi = sb > 0 ? extentB - 1 - b1 : b1;
+    if (sLo > 0 || sHi < m) {
+        KeepMinorSteps(iLo, iHi, n, m, halfUp, sLo, sHi);
+        if (iLo > iHi)
+            return;
     }
     // The first pixel's minor steps from the closed form, the rest by adding: each step along the
     // major axis adds 2 minor to the numerator, which carries into the quotient at most once.
-    const MinorStep step = MinorSteps(iLo, n, m, halfUp);
-    ThinWalk walk{xMajor, a1 + sa * iLo, b1 + sb * step.steps, sa,
-                  sb,     iHi - iLo + 1, step.remainder,       2 * m,
-                  2 * n};
-    if (sink.IsXor())
-        WalkThinLine<true>(sink, walk, ToPixel(color) & 0x00ffffffu);
-    else
-        WalkThinLine<false>(sink, walk, ToPixel(color));
+    const MinorStep first = MinorSteps(iLo, n, m, halfUp);
+    const std::int64_t aFirst = a1 + sa * iLo, bFirst = b1 + sb * first.steps;
+    const std::ptrdiff_t stride = sink.Stride();
+    const std::ptrdiff_t majorStep = xMajor ? sa : sa * stride;
+    const std::ptrdiff_t minorStep = xMajor ? sb * stride : sb;
+    const std::ptrdiff_t at = xMajor ? bFirst * stride + aFirst : aFirst * stride + bFirst;
+    std::uint32_t* bits = sink.RowOnSurface(0);
+    const std::int64_t pixels = iHi - iLo + 1;
+    const std::int64_t minorSteps =
+        sink.IsXor() ? WalkPixels<true>(bits, at, pixels, majorStep, minorStep, first.remainder,
+                                        2 * m, 2 * n, ToPixel(color) & 0x00ffffffu)
+                     : WalkPixels<false>(bits, at, pixels, majorStep, minorStep, first.remainder,
+                                         2 * m, 2 * n, ToPixel(color));
+    // The line runs one way on each axis, so its first and last pixels span its box.
+    const std::int64_t aLast = a1 + sa * iHi, bLast = bFirst + sb * minorSteps;
+    const QPoint p = xMajor ? QPoint(int(aFirst), int(bFirst)) : QPoint(int(bFirst), int(aFirst));
+    const QPoint q = xMajor ? QPoint(int(aLast), int(bLast)) : QPoint(int(bLast), int(aLast));
+    sink.NoteWritten(QRect(QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
+                           QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y()))));
 }
 
 // Up to four runs of one row (band, two caps), merged and written once each.
@@ -172,18 +214,10 @@ struct Point64 {
     std::int64_t x, y;
 };
 
-// The smallest whole number not below num / den (den > 0).
-template <class Int> std::int64_t CeilDiv(Int num, Int den) {
-    const Int q = num / den;
-    return static_cast<std::int64_t>(q * den < num ? q + 1 : q);
-}
-
 // Where the edge p-q (p.y != q.y) crosses row y, rounded up. Edges near the surface are worked
 // out in 64 bits; only far-off ones need the slower wide division.
 std::int64_t Crossing(const Point64& p, const Point64& q, std::int64_t y) {
-    constexpr std::int64_t kNear = std::int64_t{1} << 30;
-    const auto near = [](std::int64_t v) { return v > -kNear && v < kNear; };
-    if (near(p.x) && near(p.y) && near(q.x) && near(q.y) && near(y)) {
+    if (IsNarrow(p.x) && IsNarrow(p.y) && IsNarrow(q.x) && IsNarrow(q.y) && IsNarrow(y)) {
         const std::int64_t num = p.x * (q.y - p.y) + (y - p.y) * (q.x - p.x);
         const std::int64_t den = q.y - p.y;
         return den > 0 ? CeilDiv(num, den) : CeilDiv(-num, -den);
@@ -191,7 +225,7 @@ std::int64_t Crossing(const Point64& p, const Point64& q, std::int64_t y) {
     const __int128 num =
         static_cast<__int128>(p.x) * (q.y - p.y) + static_cast<__int128>(y - p.y) * (q.x - p.x);
     const __int128 den = q.y - p.y;
-    return den > 0 ? CeilDiv(num, den) : CeilDiv(-num, -den);
+    return static_cast<std::int64_t>(den > 0 ? CeilDiv(num, den) : CeilDiv(-num, -den));
 }
 
 // Where one edge p-q of the band crosses the rows, asked row after row going down: each row's
@@ -201,9 +235,7 @@ class CEdgeWalk {
 public:
     CEdgeWalk(const Point64& p, const Point64& q)
         : m_p(p), m_q(q), m_top(std::min(p.y, q.y)), m_bottom(std::max(p.y, q.y)) {
-        constexpr std::int64_t kNear = std::int64_t{1} << 30;
-        const auto near = [](std::int64_t v) { return v > -kNear && v < kNear; };
-        m_near = near(p.x) && near(p.y) && near(q.x) && near(q.y);
+        m_near = IsNarrow(p.x) && IsNarrow(p.y) && IsNarrow(q.x) && IsNarrow(q.y);
         // x(y) = ceil(num(y) / den), num growing by the edge's run for each row.
         m_den = q.y - p.y;
         std::int64_t run = q.x - p.x;
@@ -245,11 +277,6 @@ public:
     }
 
 private:
-    static std::int64_t FloorDiv(std::int64_t num, std::int64_t den) {
-        const std::int64_t q = num / den;
-        return q * den > num ? q - 1 : q;
-    }
-
     Point64 m_p, m_q;
     std::int64_t m_top, m_bottom;
     bool m_near = false;
@@ -271,6 +298,45 @@ void AddBandRow(RowRuns& row, std::array<CEdgeWalk, 4>& edges, std::int64_t y) {
     // A parallelogram meets a row in at most two crossings.
     if (count == 2)
         row.Add(std::min(crossings[0], crossings[1]), std::max(crossings[0], crossings[1]) - 1);
+}
+
+// Rows y0..y1-1 of the surface, each the one run x0..x1 that `run(y)` gives, clipped to the
+// surface's width and written straight into it, with one box for all of them.
+template <bool Xor, class Run>
+void WriteRunRows(PixelSink& sink, std::int64_t y0, std::int64_t y1, std::uint32_t value,
+                  const Run& run) {
+    const std::int64_t lastColumn = sink.Width() - 1;
+    std::int64_t left = lastColumn + 1, right = -1, top = -1, bottom = -1;
+    for (std::int64_t y = y0; y < y1; ++y) {
+        auto [x0, x1] = run(y);
+        x0 = std::max<std::int64_t>(x0, 0);
+        x1 = std::min(x1, lastColumn);
+        if (x0 > x1)
+            continue;
+        std::uint32_t* row = sink.RowOnSurface(static_cast<int>(y));
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            if constexpr (Xor)
+                row[x] ^= value;
+            else
+                row[x] = value;
+        }
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    if (top >= 0)
+        sink.NoteWritten(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                               QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+}
+
+template <class Run>
+void WriteRows(PixelSink& sink, std::int64_t y0, std::int64_t y1, COLORREF color, const Run& run) {
+    if (sink.IsXor())
+        WriteRunRows<true>(sink, y0, y1, ToPixel(color) & 0x00ffffffu, run);
+    else
+        WriteRunRows<false>(sink, y0, y1, ToPixel(color), run);
 }
 
 std::int64_t Round(double v) {
@@ -317,7 +383,22 @@ void DrawWideLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
         CEdgeWalk(corners[2], corners[3]), CEdgeWalk(corners[3], corners[0])};
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, sink.Height() - 1);
-    for (std::int64_t y = top; y <= bottom; ++y) {
+
+    // Every row between the two ends' caps (and, for a slanted band, the short sides across its
+    // ends) is one run between the band's two long sides, or the upright band's fixed run. The
+    // first end covers the rows lo..hi-1; the second end covers the same rows moved by dy.
+    std::int64_t lo = y1 - before, hi = y1 - before + w;
+    if (slanted) {
+        lo = std::min({lo, corners[0].y, corners[1].y});
+        hi = std::max({hi, corners[0].y, corners[1].y});
+    }
+    std::int64_t midTop = std::max(top, dy >= 0 ? hi : hi + dy);
+    std::int64_t midEnd = std::min(bottom + 1, dy >= 0 ? lo + dy : lo);
+    if (midTop >= midEnd)
+        midTop = midEnd = bottom + 1;
+
+    // The other rows merge the caps' runs with the band's.
+    const auto mergedRow = [&](std::int64_t y) {
         RowRuns row;
         for (const Point64 end : {Point64{x1, y1}, Point64{x2, y2}}) {
             const std::int64_t capRow = y - (end.y - before);
@@ -333,7 +414,20 @@ void DrawWideLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
         else if (dx == 0 && y >= std::min(y1, y2) && y < std::max(y1, y2))
             row.Add(x1 - before, x1 - before + w - 1);
         row.Write(sink, y, color);
+    };
+    for (std::int64_t y = top; y < midTop; ++y)
+        mergedRow(y);
+    if (slanted) {
+        WriteRows(sink, midTop, midEnd, color, [&](std::int64_t y) {
+            const std::int64_t a = edges[1].At(y), b = edges[3].At(y);
+            return std::pair{std::min(a, b), std::max(a, b) - 1};
+        });
+    } else {
+        const std::pair run{x1 - before, x1 - before + w - 1};
+        WriteRows(sink, midTop, midEnd, color, [run](std::int64_t) { return run; });
     }
+    for (std::int64_t y = midEnd; y <= bottom; ++y)
+        mergedRow(y);
 }
 
 } // namespace

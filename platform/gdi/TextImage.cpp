@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 namespace raster {
@@ -22,12 +21,22 @@ constexpr std::size_t kMaxFonts = 64;
 constexpr std::uint32_t kScratchBlack = 0xff000000u;
 constexpr std::uint32_t kScratchWhite = 0xffffffffu;
 
-using TextMap = std::unordered_map<std::string, TextImage>;
+// FNV-1a over the bytes, its high bits folded into the low ones that pick a slot: names are a
+// few bytes long, and for them a simple hash is the fast one.
+std::uint64_t HashOf(const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h ^ (h >> 32);
+}
 
 // Lays the text out and draws it once in white on black, far enough from every edge that
 // nothing it lights is cut off; the lit pixels become its runs.
 TextImage Render(const QFont& font, const std::string& big5) {
     TextImage t;
+    t.big5 = big5;
     t.text = QString::fromStdString(Big5ToUtf8(big5));
     const QFontMetrics metrics(font);
     t.advance = metrics.horizontalAdvance(t.text);
@@ -81,27 +90,52 @@ QString FontKey(const QFont& font) {
            QLatin1Char(';') + QString::number(font.hintingPreference());
 }
 
-const TextImage& CachedText(const QFont& font, const QString& fontKey, const std::string& big5) {
+std::shared_ptr<TextTable> TextsOf(const QFont& font, const QString& fontKey) {
     // Few fonts are ever used, so they are looked up in a short list.
-    static std::vector<std::pair<QString, std::unique_ptr<TextMap>>> fonts;
-    TextMap* texts = nullptr;
-    for (auto& [key, map] : fonts) {
-        if (key == fontKey) {
-            texts = map.get();
-            break;
+    static std::vector<std::pair<QString, std::shared_ptr<TextTable>>> fonts;
+    for (const auto& [key, table] : fonts) {
+        if (key == fontKey)
+            return table;
+    }
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    fonts.emplace_back(fontKey, std::make_shared<TextTable>(font));
+    return fonts.back().second;
+}
+
+const TextImage& TextTable::Text(const std::string& big5) {
+    const std::uint64_t hash = HashOf(big5);
+    std::size_t mask = m_slots.size() - 1;
+    if (!m_slots.empty()) {
+        for (std::size_t i = hash & mask; m_slots[i].text; i = (i + 1) & mask) {
+            if (m_slots[i].hash == hash && m_slots[i].text->big5 == big5)
+                return *m_slots[i].text;
         }
     }
-    if (!texts) {
-        if (fonts.size() >= kMaxFonts)
-            fonts.clear();
-        fonts.emplace_back(fontKey, std::make_unique<TextMap>());
-        texts = fonts.back().second.get();
+    if (m_texts.size() >= kMaxTextsPerFont) {
+        m_texts.clear();
+        m_slots.clear();
     }
-    if (auto it = texts->find(big5); it != texts->end())
-        return it->second;
-    if (texts->size() >= kMaxTextsPerFont)
-        texts->clear();
-    return texts->emplace(big5, Render(font, big5)).first->second;
+    if (2 * (m_texts.size() + 1) > m_slots.size()) {
+        // Twice the slots, every text placed again.
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * m_slots.size()), Slot{0, nullptr});
+        old.swap(m_slots);
+        mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.text)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (m_slots[i].text)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+    m_texts.push_back(Render(m_font, big5));
+    std::size_t i = hash & mask;
+    while (m_slots[i].text)
+        i = (i + 1) & mask;
+    m_slots[i] = {hash, &m_texts.back()};
+    return m_texts.back();
 }
 
 void StampText(PixelSink& sink, const TextImage& text, int x, int y, COLORREF color) {
@@ -114,8 +148,10 @@ void StampText(PixelSink& sink, const TextImage& text, int x, int y, COLORREF co
         // Wholly on the surface: the runs need no clipping.
         const std::uint32_t pixel = ToPixel(color);
         for (const TextImage::Run& run : text.runs) {
+            // Runs are a few pixels long: a plain loop beats a general fill on them.
             std::uint32_t* row = sink.RowOnSurface(y + run.dy) + x;
-            std::fill(row + run.dx0, row + run.dx1 + 1, pixel);
+            for (int dx = run.dx0; dx <= run.dx1; ++dx)
+                row[dx] = pixel;
         }
         sink.NoteWritten(text.lit.translated(x, y));
         return;

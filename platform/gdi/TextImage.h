@@ -12,6 +12,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,23 +28,47 @@ struct TextImage {
         int dx1;
     };
 
-    QString text;    // the decoded text
-    int advance = 0; // width of the text's cell
-    int height = 0;  // height of the cell (the font's line height)
-    int ascent = 0;  // from the top of the cell to the baseline
-    QRect ink;       // the engine's ink box, from the top-left corner
+    std::string big5; // the text as given
+    QString text;     // the decoded text
+    int advance = 0;  // width of the text's cell
+    int height = 0;   // height of the cell (the font's line height)
+    int ascent = 0;   // from the top of the cell to the baseline
+    QRect ink;        // the engine's ink box, from the top-left corner
     bool exact = true;
     std::vector<Run> runs; // meaningful when exact
     QRect lit;             // the box of the runs, from the top-left corner; empty without runs
 };
 
-// The text of big5 with font, from the cache. fontKey identifies the font (see FontKey).
-const TextImage& CachedText(const QFont& font, const QString& fontKey, const std::string& big5);
+// The texts of one font, each laid out on first use and then found again by its bytes.
+class TextTable {
+public:
+    explicit TextTable(const QFont& font) : m_font(font) {}
+
+    const QFont& Font() const { return m_font; }
+    // The text of big5 in this font. Valid until the next call.
+    const TextImage& Text(const std::string& big5);
+
+private:
+    QFont m_font;
+    std::deque<TextImage> m_texts;
+    // Open addressing over a power-of-two number of slots, at most half of them used: each slot
+    // holds the hash of a text and the text (kept in place by the deque), null when it is free.
+    struct Slot {
+        std::uint64_t hash;
+        const TextImage* text;
+    };
+    std::vector<Slot> m_slots;
+};
+
+// The table of font, from the cache. fontKey identifies the font (see FontKey). The cache holds
+// a few dozen fonts; past that it starts afresh, and a table taken earlier lives on with its
+// holder.
+std::shared_ptr<TextTable> TextsOf(const QFont& font, const QString& fontKey);
 
 // A key that tells fonts apart for the cache.
 QString FontKey(const QFont& font);
 
-// Draws a cached text with its top-left corner at (x, y) in color; exact texts only.
+// Draws a text with its top-left corner at (x, y) in color; exact texts only.
 void StampText(PixelSink& sink, const TextImage& text, int x, int y, COLORREF color);
 
 } // namespace raster

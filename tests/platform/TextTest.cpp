@@ -4,6 +4,7 @@
 
 #include "platform/core/Big5.h"
 #include "platform/gdi/FontFaces.h"
+#include "platform/gdi/TextStamper.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -125,6 +126,32 @@ TEST(TextOutTest, SelectedFontSetsTheSize) {
     EXPECT_GT(inks[0].count, 0);
     EXPECT_LE(inks[0].box.height(), 11);
     EXPECT_GT(inks[1].box.height(), 16);
+}
+
+// One stamper drawing many texts lights what TextOut drawing them one by one lights, on either
+// background mode, with texts repeated and cut off at the edges.
+TEST(TextStamperTest, DrawsWhatTextOutDraws) {
+    const CString texts[] = {kSirius, CString("AB"), CString(Utf8ToBig5("織女")), kSirius};
+    const CPoint places[] = {{3, 4}, {-6, 20}, {50, -5}, {28, 12}};
+    for (int mode : {TRANSPARENT, OPAQUE}) {
+        MemoryDC one(60, 30), many(60, 30);
+        for (MemoryDC* mem : {&one, &many}) {
+            mem->dc.SetTextColor(kGreen);
+            mem->dc.SetBkMode(mode);
+        }
+        {
+            CTextStamper stamper(many.dc);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(one.dc.TextOut(places[i].x, places[i].y, texts[i]));
+                EXPECT_TRUE(stamper.TextOut(places[i].x, places[i].y, texts[i]));
+            }
+        }
+        EXPECT_EQ(many.Image(), one.Image()) << (mode == OPAQUE ? "opaque" : "transparent");
+        EXPECT_GT(InkOf(many.Image(), kGreen).count, 40);
+    }
+    CDC nowhere;
+    nowhere.CreateCompatibleDC(nullptr);
+    EXPECT_FALSE(CTextStamper(nowhere).TextOut(0, 0, kSirius));
 }
 
 TEST(TextOutTest, UndecodableBytesStillShow) {

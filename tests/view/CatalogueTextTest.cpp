@@ -71,7 +71,7 @@ TEST(CatalogueTextTest, EveryNameDrawsAsTheTextEngineDrawsIt) {
             const QString text = QString::fromStdString(Big5ToUtf8(name));
             const QString key = f.selected ? f.selected->Key() : raster::FontKey(f.font);
             // The fast path is the one under test: every catalogue name must take it.
-            ASSERT_TRUE(raster::CachedText(f.font, key, name).exact) << text.toStdString();
+            ASSERT_TRUE(raster::TextsOf(f.font, key)->Text(name).exact) << text.toStdString();
             for (const QPoint& at : places) {
                 for (bool opaque : {false, true}) {
                     CBitmap bitmap;
