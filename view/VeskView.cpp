@@ -76,6 +76,12 @@ void CVeskView::MakeTools(bool make) {
         else
             (this->*b.brush).DeleteObject();
     }
+    if (make)
+        m_fontStarName.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0,
+                                  ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kStarNameFace);
+    else
+        m_fontStarName.DeleteObject();
 }
 
 namespace {
@@ -295,11 +301,7 @@ void CVeskView::DrawStarNames() {
     std::unique_ptr<CDC> dc = GetDC();
     if (!m_display.m_showStarNames)
         return;
-    CFont font;
-    font.CreateFont(kStarNameHeight, kStarNameWidth, 0, 0, FW_THIN, 0, 0, 0, ANSI_CHARSET,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_SWISS, kStarNameFace);
-    CFont* oldFont = dc->SelectObject(&font);
+    CFont* oldFont = dc->SelectObject(&m_fontStarName);
     dc->SetTextColor(kStarNameColor);
     dc->SetBkMode(TRANSPARENT);
     {
@@ -324,13 +326,18 @@ void CVeskView::DrawConstellations() {
     dc->SetTextColor(kConNameColor);
     CPen* oldPen = dc->SelectObject(&m_penConLine);
     const int height = m_clientRect.bottom - m_clientRect.top;
+    // Each label is drawn before its constellation's lines, which go over it. The labels are
+    // reported when all is drawn; the batch keeps the lines from being shown (and the window's
+    // pixels from moving under the labels' writer) before that.
+    CPresentBatch batch(this);
+    CTextStamper labels(*dc);
     for (int j = 1; j < CVeskDoc::kConstellations; ++j) {
         const CConLabel* label = m_pDocument->ConLabels()[j].get();
         if (!label)
             continue;
         if (m_display.m_showConNames)
-            dc->TextOut(label->m_x, label->m_y,
-                        ConstellationLabelText(*label, j, m_abbreviatedConNames));
+            labels.TextOut(label->m_x, label->m_y,
+                           ConstellationLabelText(*label, j, m_abbreviatedConNames));
         if (!m_clientRect.PtInRect(CPoint(label->m_x, label->m_y)) || !m_display.m_showConLines)
             continue;
         for (const auto& line : m_pDocument->ConLines()[j]) {
@@ -344,12 +351,11 @@ void CVeskView::DrawConstellations() {
 }
 
 void CVeskView::XorRadiantMarker(CDC* dc) {
-    CBitmap marker;
     CDC markerDC;
     markerDC.CreateCompatibleDC(dc);
-    if (!marker.LoadBitmap(IDB_RADIANT))
+    if (!m_radiantMarker.IsValid() && !m_radiantMarker.LoadBitmap(IDB_RADIANT))
         return;
-    CBitmap* oldBitmap = markerDC.SelectObject(&marker);
+    CBitmap* oldBitmap = markerDC.SelectObject(&m_radiantMarker);
     dc->BitBlt(m_radiantPt.x - kMarkerHalf, m_radiantPt.y - kMarkerHalf, kMarkerSize, kMarkerSize,
                &markerDC, 0, 0, SRCINVERT);
     markerDC.SelectObject(oldBitmap);

@@ -325,6 +325,8 @@ private:
     CPen m_penStarBlack;
     CPen m_penConLine;
     CBrush m_brushStarWhite, m_brushStarGrey;
+    CFont m_fontStarName;
+    CBitmap m_radiantMarker; // loaded when first drawn
 
     CChartView m_chartView = kDefaultChartView;
     CDisplayFlags m_display;
