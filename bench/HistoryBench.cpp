@@ -93,6 +93,17 @@ void BM_HistoryOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
 
+// The history's list alone, without its window: the folder listed, every file looked at, the
+// index read.
+void BM_HistoryLoad(benchmark::State& state) {
+    CRunHistory history(HistoryFolder());
+    for (auto _ : state) {
+        history.Load();
+        benchmark::DoNotOptimize(history.Runs().data());
+    }
+}
+BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
+
 // The first open after the index was lost: every file is read once.
 void BM_HistoryOpenWithoutIndex(benchmark::State& state) {
     const QString folder = HistoryFolder();

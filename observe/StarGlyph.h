@@ -6,13 +6,19 @@
 // its magnitude.
 
 #include "platform/gdi/GdiObjects.h"
+#include "sky/Projection.h"
 
 // Classes 0..6 are drawn; a star of this class or fainter is not.
 constexpr int kStarClassCount = 7;
 
 // The class of a star: its magnitude plus one half, truncated toward zero; a negative class
-// counts as 0. A result of kStarClassCount or more means "not drawn".
-int StarClass(double mag);
+// counts as 0. A result of kStarClassCount or more means "not drawn". Truncated toward zero; a
+// magnitude too large for an int (a catalogue may hold anything) saturates instead of
+// overflowing.
+inline int StarClass(double mag) {
+    const int starClass = TruncateToInt(mag + 0.5);
+    return starClass < 0 ? 0 : starClass;
+}
 
 // One glyph. An ellipse glyph is Ellipse(x + left, y + top, x + right, y + bottom) with the given
 // pen and brush; a pixel glyph is SetPixel(x, y) in `pixelColor`.

@@ -14,16 +14,6 @@ CChartProjection::Outcome ClassifyDistance(double rho) {
     return CChartProjection::Outcome::Regular;
 }
 
-int TruncateToInt(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(v);
-}
-
 namespace {
 
 // Whether two doubles are the same number bit for bit (so -0.0 and 0.0, whose sines differ in

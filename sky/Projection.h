@@ -8,6 +8,8 @@
 #include "sky/ChartView.h"
 #include "sky/Units.h"
 
+#include <climits>
+#include <cmath>
 #include <optional>
 
 // A position on the sky, in radians.
@@ -38,8 +40,17 @@ inline constexpr double kHiddenDistance = 1 << 24;
 CChartProjection::Outcome ClassifyDistance(double rho);
 
 // A double truncated toward zero to an int. Values beyond the int range, which only an absurd
-// scale produces, are clamped and a NaN gives 0, so the conversion is always defined.
-int TruncateToInt(double v);
+// scale produces, are clamped and a NaN gives 0, so the conversion is always defined. Inline: the
+// star pass classes every star with it.
+inline int TruncateToInt(double v) {
+    if (std::isnan(v))
+        return 0;
+    if (v <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(v);
+}
 
 // The terms of a projection that depend only on the position and the view centre, not on the
 // scale or the screen origin.

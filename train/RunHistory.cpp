@@ -4,8 +4,10 @@
 #include "res/TrainTexts.h"
 
 #include "train/RunFile.h"
+#include "train/RunFolder.h"
 #include "train/RunIndex.h"
 
+#include "platform/core/ParallelFor.h"
 #include "platform/ui/SafeSave.h"
 
 #include <QDateTime>
@@ -17,18 +19,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#if defined(Q_OS_LINUX)
-#include <sys/stat.h>
-#endif
-
 namespace {
 
-constexpr char kPattern[] = "run-*.json";
-// Temporary files of runs being added; one older than a minute was left by a killed program.
-constexpr char kTemporaryPattern[] = ".run-*.json";
-constexpr int kStaleTemporarySec = 60;
 // Runs started within the same second get the names -2, -3, ... after the first.
 constexpr int kMaxSameSecond = 1000;
+// Fewer files to read than this are read on one thread.
+constexpr std::size_t kReadsPerThread = 16;
 constexpr char kSettingsFile[] = "trainer.ini";
 constexpr char kToleranceKey[] = "toleranceSeconds";
 constexpr double kDefaultTolerance = 5.0;
@@ -38,38 +34,6 @@ constexpr char kPeriodKey[] = "periodMinutes";
 constexpr int kDefaultPeriodMinutes = kShortestPeriodMinutes;
 // The settings file holds one number; a far larger file is not the program's.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-
-// A temporary file that has lived a minute belongs to no write still going on (one takes
-// milliseconds), so it was left by a program killed half way and is removed.
-void RemoveStaleTemporaries(const QDir& dir) {
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySec);
-    const QString pattern = QLatin1String(kTemporaryPattern) + QLatin1String(kTemporaryInfix) + '*';
-    for (const QFileInfo& info :
-         dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (info.lastModified().toUTC() < stale)
-            QFile::remove(info.filePath());
-}
-
-// The size and time of last change of the file at path, as the index keeps them; false when it
-// cannot be asked. On Linux straight from stat(): the toolkit's file times pass through
-// the local time zone, which costs more than the rest of listing a long history.
-bool Stamp(const QString& path, qint64* size, qint64* modifiedMs) {
-#if defined(Q_OS_LINUX)
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    *size = st.st_size;
-    *modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    return true;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return false;
-    *size = info.size();
-    *modifiedMs = info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
-    return true;
-#endif
-}
 
 } // namespace
 
@@ -83,41 +47,51 @@ void CRunHistory::Load() {
     m_runs.clear();
     m_problems.clear();
     const QDir dir(m_folder);
-    RemoveStaleTemporaries(dir);
-    const QStringList names =
-        dir.entryList({kPattern}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    const auto pathOf = [&dir](const QByteArray& name) {
+        return dir.filePath(QFile::decodeName(name));
+    };
     const QString indexPath = dir.filePath(kRunIndexName);
     const CRunIndex known = ReadRunIndex(indexPath);
-    CRunIndex index;
-    index.reserve(names.size());
-    bool changed = false;
-    for (const QString& name : names) {
-        const QString path = dir.filePath(name);
-        CRunIndexEntry entry;
-        if (!Stamp(path, &entry.m_size, &entry.m_modifiedMs))
-            continue; // gone since the folder was listed
-        const auto it = known.constFind(name);
-        if (it != known.cend() && it->m_size == entry.m_size &&
-            it->m_modifiedMs == entry.m_modifiedMs) {
-            entry.m_summary = it->m_summary;
-        } else {
-            QString error;
-            const std::optional<CRunRecord> run = LoadRunFile(path, &error);
-            if (!run) {
-                m_problems.push_back({name, error});
-                continue;
-            }
-            entry.m_summary = Summarize(*run);
-            changed = true;
-        }
-        m_runs.push_back({path, entry.m_summary});
-        index.insert(name, entry);
+    std::vector<CRunFileStamp> files = ListRunFolder(m_folder);
+    // Each file's summary: from the index where it still matches the file, else read from it.
+    std::vector<std::optional<CRunSummary>> summaries(files.size());
+    std::vector<std::size_t> unread;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const CRunIndexEntry* old = FindInRunIndex(known, files[i].m_name);
+        if (old && old->m_size == files[i].m_size && old->m_modifiedMs == files[i].m_modifiedMs)
+            summaries[i] = old->m_summary;
+        else
+            unread.push_back(i);
     }
+    // Files are read on a few threads: after the index was lost, there may be thousands.
+    std::vector<QString> paths, errors(unread.size());
+    for (const std::size_t i : unread)
+        paths.push_back(pathOf(files[i].m_name));
+    ParallelFor(unread.size(), kReadsPerThread, [&](std::size_t k) {
+        if (const std::optional<CRunRecord> run = LoadRunFile(paths[k], &errors[k]))
+            summaries[unread[k]] = Summarize(*run);
+    });
+    bool changed = false;
+    for (std::size_t k = 0; k < unread.size(); ++k) {
+        if (summaries[unread[k]])
+            changed = true;
+        else
+            m_problems.push_back({QFile::decodeName(files[unread[k]].m_name), errors[k]});
+    }
+    CRunIndex index;
+    index.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (summaries[i])
+            index.push_back({std::move(files[i].m_name), files[i].m_size, files[i].m_modifiedMs,
+                             std::move(*summaries[i])});
     // The index only saves reading: when it cannot be written the next Load reads the files.
     if (changed || index.size() != known.size()) {
         QString error;
         WriteRunIndex(indexPath, index, &error);
     }
+    m_runs.reserve(index.size());
+    for (CRunIndexEntry& e : index)
+        m_runs.push_back({pathOf(e.m_name), std::move(e.m_summary)});
     std::stable_sort(m_runs.begin(), m_runs.end(), [](const Entry& a, const Entry& b) {
         return a.m_summary.m_startedUtc < b.m_summary.m_startedUtc;
     });

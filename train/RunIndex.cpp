@@ -3,10 +3,12 @@
 
 #include "platform/ui/SafeSave.h"
 
-#include <QByteArrayList>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -14,54 +16,98 @@ namespace {
 constexpr char kHeader[] = "vesk run index 2";
 // Far above the index of any real history (about 150 bytes a run): a bigger file is not read.
 constexpr qint64 kMaxIndexBytes = 64 * 1024 * 1024;
-constexpr int kFields = 21;
+constexpr std::size_t kFields = 21;
 
-QByteArray Optional(const std::optional<double>& v) {
-    return v ? QByteArray::number(*v, 'g', 17) : QByteArray();
+using CFields = std::array<std::string_view, kFields>;
+
+// A number that takes up the whole field, as the index writes it.
+template <typename T> bool Parse(std::string_view field, T* value) {
+    const char* end = field.data() + field.size();
+    const auto [at, failure] = std::from_chars(field.data(), end, *value);
+    return failure == std::errc() && at == end;
 }
 
-bool ReadOptional(const QByteArray& field, std::optional<double>* v) {
-    if (field.isEmpty()) {
+bool ParseOptional(std::string_view field, std::optional<double>* v) {
+    if (field.empty()) {
         v->reset();
         return true;
     }
-    bool ok = false;
-    *v = field.toDouble(&ok);
-    return ok;
+    double value = 0.0;
+    if (!Parse(field, &value))
+        return false;
+    *v = value;
+    return true;
 }
 
-bool ReadLine(const QByteArray& line, QString* name, CRunIndexEntry* e) {
-    const QByteArrayList f = line.split('\t');
-    if (f.size() != kFields)
+// A flag stored as 0 or 1.
+bool ParseFlag(std::string_view field, bool* flag) {
+    int value = 0;
+    if (!Parse(field, &value) || (value != 0 && value != 1))
         return false;
-    bool ok[10] = {};
-    *name = QString::fromUtf8(f[0]);
-    e->m_size = f[1].toLongLong(&ok[0]);
-    e->m_modifiedMs = f[2].toLongLong(&ok[1]);
+    *flag = value == 1;
+    return true;
+}
+
+// The fields of a line split at its tabs; false when it has another number of them.
+bool Split(std::string_view line, CFields* fields) {
+    std::size_t n = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        if (n == kFields)
+            return false;
+        (*fields)[n++] = line.substr(0, tab);
+        if (tab == std::string_view::npos)
+            return n == kFields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+bool ParseLine(std::string_view line, CRunIndexEntry* e) {
+    CFields f;
+    if (!Split(line, &f) || f[0].empty())
+        return false;
+    e->m_name = QByteArray(f[0].data(), qsizetype(f[0].size()));
     CRunSummary& s = e->m_summary;
-    s.m_startedUtc = f[3].toLongLong(&ok[2]);
-    s.m_durationMs = f[4].toLongLong(&ok[3]);
-    s.m_frequency = f[5].toInt(&ok[4]);
-    s.m_seed = f[6].toULongLong(&ok[5]);
-    const int exam = f[7].toInt(&ok[6]);
-    const int scored = f[8].toInt(&ok[7]);
+    int exam = 0;
     // 1 an exam, 2 an exam taken as practice.
+    if (!Parse(f[7], &exam) || exam < 0 || exam > 2)
+        return false;
     s.m_exam = exam == 1;
     s.m_practice = exam == 2;
-    s.m_scored = scored == 1;
-    const int observerSky = f[13].toInt(&ok[8]);
-    s.m_observerSky = observerSky == 1;
-    s.m_hourlyRate = f[14].toDouble(&ok[9]);
-    bool sporadicOk = false;
-    s.m_sporadicRate = f[15].toDouble(&sporadicOk);
-    s.m_showers = f[16].toStdString();
-    return sporadicOk && std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) &&
-           !name->isEmpty() && (exam >= 0 && exam <= 2) && (scored == 0 || scored == 1) &&
-           (observerSky == 0 || observerSky == 1) && ReadOptional(f[9], &s.m_seenPercent) &&
-           ReadOptional(f[10], &s.m_plotErrorDeg) && ReadOptional(f[11], &s.m_magnitudeBias) &&
-           ReadOptional(f[12], &s.m_examRadiantErrorDeg) &&
-           ReadOptional(f[17], &s.m_faintSeenPercent) && ReadOptional(f[18], &s.m_delayMedianSec) &&
-           ReadOptional(f[19], &s.m_speedBias) && ReadOptional(f[20], &s.m_associationPercent);
+    s.m_showers.assign(f[16]);
+    return Parse(f[1], &e->m_size) && Parse(f[2], &e->m_modifiedMs) &&
+           Parse(f[3], &s.m_startedUtc) && Parse(f[4], &s.m_durationMs) &&
+           Parse(f[5], &s.m_frequency) && Parse(f[6], &s.m_seed) && ParseFlag(f[8], &s.m_scored) &&
+           ParseOptional(f[9], &s.m_seenPercent) && ParseOptional(f[10], &s.m_plotErrorDeg) &&
+           ParseOptional(f[11], &s.m_magnitudeBias) &&
+           ParseOptional(f[12], &s.m_examRadiantErrorDeg) && ParseFlag(f[13], &s.m_observerSky) &&
+           Parse(f[14], &s.m_hourlyRate) && Parse(f[15], &s.m_sporadicRate) &&
+           ParseOptional(f[17], &s.m_faintSeenPercent) &&
+           ParseOptional(f[18], &s.m_delayMedianSec) && ParseOptional(f[19], &s.m_speedBias) &&
+           ParseOptional(f[20], &s.m_associationPercent);
+}
+
+bool ByName(const CRunIndexEntry& a, const CRunIndexEntry& b) {
+    return a.m_name < b.m_name;
+}
+
+template <typename T> void Append(QByteArray* bytes, T value) {
+    char text[32];
+    const auto [end, failure] = std::to_chars(text, text + sizeof text, value);
+    (void)failure; // 32 characters hold any of these numbers
+    bytes->append(text, qsizetype(end - text));
+}
+
+// The field, then a tab.
+template <typename T> void Field(QByteArray* bytes, T value) {
+    Append(bytes, value);
+    bytes->append('\t');
+}
+
+void OptionalField(QByteArray* bytes, const std::optional<double>& v) {
+    if (v)
+        Append(bytes, *v);
+    bytes->append('\t');
 }
 
 } // namespace
@@ -71,53 +117,69 @@ CRunIndex ReadRunIndex(const QString& path) {
     if (QFileInfo(path).isSymLink() ||
         ReadWholeFile(path, std::size_t(kMaxIndexBytes), &bytes) != FileCheck::Regular)
         return {};
-    const QByteArrayList lines = bytes.split('\n');
-    if (lines.isEmpty() || lines.front() != kHeader)
+    std::string_view rest(bytes.constData(), std::size_t(bytes.size()));
+    const auto nextLine = [&rest] {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        return line;
+    };
+    if (nextLine() != kHeader)
         return {};
     CRunIndex index;
-    index.reserve(lines.size());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        QString name;
+    index.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\n')) + 1);
+    while (!rest.empty()) {
         CRunIndexEntry entry;
-        if (ReadLine(lines[i], &name, &entry))
-            index.insert(name, entry);
+        if (ParseLine(nextLine(), &entry))
+            index.push_back(std::move(entry));
     }
+    // The program writes its index in order; one put together otherwise is put in order here.
+    if (!std::is_sorted(index.begin(), index.end(), ByName))
+        std::sort(index.begin(), index.end(), ByName);
     return index;
+}
+
+const CRunIndexEntry* FindInRunIndex(const CRunIndex& index, const QByteArray& name) {
+    CRunIndexEntry key;
+    key.m_name = name;
+    const auto it = std::lower_bound(index.begin(), index.end(), key, ByName);
+    return it != index.end() && it->m_name == name ? &*it : nullptr;
 }
 
 bool WriteRunIndex(const QString& path, const CRunIndex& index, QString* error) {
     QByteArray bytes = kHeader;
     bytes += '\n';
-    bytes.reserve(index.size() * 160);
-    for (auto it = index.begin(); it != index.end(); ++it) {
-        const QByteArray name = it.key().toUtf8();
-        const CRunSummary& s = it->m_summary;
+    bytes.reserve(qsizetype(index.size()) * 160);
+    for (const CRunIndexEntry& e : index) {
+        const CRunSummary& s = e.m_summary;
         // A name or shower code the format cannot hold is read from its file every time instead.
-        if (name.contains('\t') || name.contains('\n') || name.contains('\r') ||
+        if (e.m_name.contains('\t') || e.m_name.contains('\n') || e.m_name.contains('\r') ||
             s.m_showers.find_first_of("\t\n\r") != std::string::npos)
             continue;
-        const QByteArrayList fields = {name,
-                                       QByteArray::number(it->m_size),
-                                       QByteArray::number(it->m_modifiedMs),
-                                       QByteArray::number(s.m_startedUtc),
-                                       QByteArray::number(s.m_durationMs),
-                                       QByteArray::number(s.m_frequency),
-                                       QByteArray::number(s.m_seed),
-                                       QByteArray::number(s.m_practice ? 2 : int(s.m_exam)),
-                                       QByteArray::number(int(s.m_scored)),
-                                       Optional(s.m_seenPercent),
-                                       Optional(s.m_plotErrorDeg),
-                                       Optional(s.m_magnitudeBias),
-                                       Optional(s.m_examRadiantErrorDeg),
-                                       QByteArray::number(int(s.m_observerSky)),
-                                       QByteArray::number(s.m_hourlyRate, 'g', 17),
-                                       QByteArray::number(s.m_sporadicRate, 'g', 17),
-                                       QByteArray::fromStdString(s.m_showers),
-                                       Optional(s.m_faintSeenPercent),
-                                       Optional(s.m_delayMedianSec),
-                                       Optional(s.m_speedBias),
-                                       Optional(s.m_associationPercent)};
-        bytes += fields.join('\t');
+        bytes += e.m_name;
+        bytes += '\t';
+        Field(&bytes, e.m_size);
+        Field(&bytes, e.m_modifiedMs);
+        Field(&bytes, s.m_startedUtc);
+        Field(&bytes, s.m_durationMs);
+        Field(&bytes, s.m_frequency);
+        Field(&bytes, s.m_seed);
+        Field(&bytes, s.m_practice ? 2 : int(s.m_exam));
+        Field(&bytes, int(s.m_scored));
+        OptionalField(&bytes, s.m_seenPercent);
+        OptionalField(&bytes, s.m_plotErrorDeg);
+        OptionalField(&bytes, s.m_magnitudeBias);
+        OptionalField(&bytes, s.m_examRadiantErrorDeg);
+        Field(&bytes, int(s.m_observerSky));
+        Field(&bytes, s.m_hourlyRate);
+        Field(&bytes, s.m_sporadicRate);
+        bytes += QByteArray::fromStdString(s.m_showers);
+        bytes += '\t';
+        OptionalField(&bytes, s.m_faintSeenPercent);
+        OptionalField(&bytes, s.m_delayMedianSec);
+        OptionalField(&bytes, s.m_speedBias);
+        if (s.m_associationPercent)
+            Append(&bytes, *s.m_associationPercent);
         bytes += '\n';
     }
     return SaveFileSafely(path, bytes, error);

@@ -31,6 +31,8 @@ namespace {
 // only as far as a real run file's name goes.
 constexpr int kProblemLines = 6;
 constexpr int kQuotedNameChars = 60;
+// The columns fit the oldest and the newest runs, this many of each.
+constexpr int kFittedRows = 50;
 
 QString RateText(const CRunSummary& s) {
     if (s.m_seed == 0)
@@ -134,7 +136,7 @@ private:
 CHistoryWindow::CHistoryWindow(CRunHistory& history, COpenScore openScore, QWidget* parent)
     : QDialog(parent), m_history(history), m_openScore(std::move(openScore)),
       m_model(new CRunTableModel(history, this)), m_table(new QTableView(this)),
-      m_progress(new QChartView(this)), m_progressChoice(new QComboBox(this)),
+      m_progress(new QChartView(ProgressChart(0), this)), m_progressChoice(new QComboBox(this)),
       m_problemsHeading(new QLabel(Tr(kHistorySkipped), this)), m_problems(new QListWidget(this)),
       m_drills(new QTableView(this)) {
     setWindowTitle(Tr(kHistoryCaption));
@@ -179,7 +181,7 @@ CHistoryWindow::CHistoryWindow(CRunHistory& history, COpenScore openScore, QWidg
     for (const char* choice : kProgressChoices)
         m_progressChoice->addItem(Tr(choice));
     connect(m_progressChoice, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { FillProgress(); });
+            [this] { ChooseProgress(); });
     m_drills->setObjectName("drills");
     m_drills->setAccessibleName(Tr(kHistoryDrillsTab));
     m_drillsEmpty = EmptyNote(m_drills->viewport(), kDrillsEmpty, "drillsEmpty");
@@ -214,7 +216,7 @@ void CHistoryWindow::Reload() {
     m_model->BeginReset();
     m_history.Load();
     m_model->EndReset();
-    m_table->resizeColumnsToContents();
+    FitColumnsToEnds(m_table, kFittedRows);
     m_problems->clear();
     for (const CRunHistory::Problem& p : m_history.Problems())
         m_problems->addItem(
@@ -234,12 +236,17 @@ void CHistoryWindow::FillDrills() {
     m_drillsEmpty->setVisible(!drills || drills->empty());
 }
 
-void CHistoryWindow::FillProgress() {
-    int points = 0;
-    QChart* chart = ProgressChart(m_history.Runs(), m_progressChoice->currentIndex(), &points);
+void CHistoryWindow::ChooseProgress() {
     QChart* old = m_progress->chart();
-    m_progress->setChart(chart);
+    m_progress->setChart(ProgressChart(m_progressChoice->currentIndex()));
     delete old;
+    FillProgress();
+}
+
+// The plot keeps its axes and lines when runs come and go; only its points and ranges change.
+void CHistoryWindow::FillProgress() {
+    const int points =
+        FillProgressChart(m_progress->chart(), m_history.Runs(), m_progressChoice->currentIndex());
     m_progressEmpty->setVisible(points == 0);
 }
 

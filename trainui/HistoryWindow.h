@@ -36,6 +36,7 @@ public:
 
 private:
     void Reload();
+    void ChooseProgress(); // a new plot for the figure chosen
     void FillProgress();
     void FillDrills();
 

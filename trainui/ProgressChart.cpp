@@ -22,10 +22,28 @@ constexpr CFigure kFigures[] = {
 };
 static_assert(std::size(kFigures) + 1 == std::size(kProgressChoices));
 
+// One line of a plot: the figure it draws, its name, and its axis: 0..100, or fitted to the
+// values with 0 included.
+struct CPlotLine {
+    std::optional<double> CRunSummary::*m_value;
+    const char* m_name;
+    bool m_percent;
+    Qt::Alignment m_side;
+};
+
+std::vector<CPlotLine> LinesOf(int choice) {
+    if (choice <= 0 || choice >= int(std::size(kProgressChoices)))
+        return {{&CRunSummary::m_seenPercent, kProgressSeen, true, Qt::AlignLeft},
+                {&CRunSummary::m_plotErrorDeg, kProgressPlotError, false, Qt::AlignRight}};
+    const CFigure& figure = kFigures[std::size_t(choice - 1)];
+    return {{figure.m_value, kProgressChoices[choice], figure.m_percent, Qt::AlignLeft}};
+}
+
 QList<QPointF> PointsOf(const std::vector<CRunHistory::Entry>& runs,
                         std::optional<double> CRunSummary::*value) {
     // The points go in at once: one by one, every point would tell the chart it came.
     QList<QPointF> points;
+    points.reserve(qsizetype(runs.size()));
     int n = 0;
     for (const CRunHistory::Entry& e : runs) {
         ++n;
@@ -35,25 +53,40 @@ QList<QPointF> PointsOf(const std::vector<CRunHistory::Entry>& runs,
     return points;
 }
 
-QLineSeries* Series(const QList<QPointF>& points, const QString& name) {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    series->replace(points);
-    return series;
+// A long history is drawn through the first, lowest, highest and last point of each of this many
+// stretches of runs, in their order: no plot in a window is wider than this in pixels, so the
+// line looks the same, and drawing it costs what a plot of a few thousand points costs.
+constexpr qsizetype kStretches = 1000;
+
+QList<QPointF> Thinned(const QList<QPointF>& points) {
+    const qsizetype per = (points.size() + kStretches - 1) / kStretches;
+    if (per <= 4)
+        return points;
+    QList<QPointF> kept;
+    kept.reserve(4 * kStretches);
+    const auto byValue = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    for (qsizetype from = 0; from < points.size(); from += per) {
+        const auto first = points.cbegin() + from;
+        const auto last = points.cbegin() + std::min(points.size(), from + per) - 1;
+        auto [low, high] = std::minmax_element(first, last + 1, byValue);
+        if (high < low)
+            std::swap(low, high);
+        for (const auto& it : {first, low, high, last})
+            if (kept.isEmpty() || kept.back().x() < it->x())
+                kept.append(*it);
+    }
+    return kept;
 }
 
-QValueAxis* RunAxis(int runs) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(Tr(kProgressRunAxis));
+void FitRunAxis(QValueAxis* axis, int runs) {
     axis->setRange(1, std::max(2, runs));
-    axis->setLabelFormat("%d");
     axis->setTickCount(std::min(std::max(2, runs), 11));
-    return axis;
 }
 
 // An axis over the values and 0, a little wider than they reach, with round ticks (0, 0.5, 1 or
-// 0, 2, 4 ...), not fifths of an odd range.
-QValueAxis* FittedAxis(const QList<QPointF>& points, const QString& title) {
+// 0, 2, 4 ...), not fifths of an odd range. The round numbers are found on a spare axis, so that
+// the plot's own axis changes (and lays out its labels again) only when the figures ask for it.
+void FitValueAxis(QValueAxis* axis, const QList<QPointF>& points) {
     double low = 0.0, high = 0.0;
     for (const QPointF& p : points) {
         low = std::min(low, p.y());
@@ -61,50 +94,55 @@ QValueAxis* FittedAxis(const QList<QPointF>& points, const QString& title) {
     }
     if (high - low < 1e-9)
         high = 1.0;
-    auto* axis = new QValueAxis;
-    axis->setRange(low * 1.1, high * 1.1);
-    axis->applyNiceNumbers();
-    axis->setTitleText(title);
-    return axis;
+    QValueAxis nice;
+    nice.setRange(low * 1.1, high * 1.1);
+    nice.applyNiceNumbers();
+    axis->setRange(nice.min(), nice.max());
+    axis->setTickCount(nice.tickCount());
 }
 
-QValueAxis* PercentAxis(const QString& title) {
-    auto* axis = new QValueAxis;
-    axis->setRange(0, 100);
-    axis->setTitleText(title);
-    return axis;
-}
-
-void Attach(QChart* chart, QLineSeries* series, QValueAxis* runs, QValueAxis* values,
-            Qt::Alignment side) {
-    chart->addSeries(series);
-    chart->addAxis(values, side);
-    series->attachAxis(runs);
-    series->attachAxis(values);
+QValueAxis* VerticalAxisOf(QAbstractSeries* series) {
+    for (QAbstractAxis* axis : series->attachedAxes())
+        if (axis->orientation() == Qt::Vertical)
+            return static_cast<QValueAxis*>(axis);
+    return nullptr;
 }
 
 } // namespace
 
-QChart* ProgressChart(const std::vector<CRunHistory::Entry>& runs, int choice, int* points) {
+QChart* ProgressChart(int choice) {
     auto* chart = new QChart;
     chart->setTitle(Tr(kProgressTitle));
-    QValueAxis* runAxis = RunAxis(int(runs.size()));
+    auto* runAxis = new QValueAxis;
+    runAxis->setTitleText(Tr(kProgressRunAxis));
+    runAxis->setLabelFormat("%d");
     chart->addAxis(runAxis, Qt::AlignBottom);
-    if (choice <= 0 || choice >= int(std::size(kProgressChoices))) {
-        const QList<QPointF> seen = PointsOf(runs, &CRunSummary::m_seenPercent);
-        const QList<QPointF> error = PointsOf(runs, &CRunSummary::m_plotErrorDeg);
-        Attach(chart, Series(seen, Tr(kProgressSeen)), runAxis, PercentAxis(Tr(kProgressSeen)),
-               Qt::AlignLeft);
-        Attach(chart, Series(error, Tr(kProgressPlotError)), runAxis,
-               FittedAxis(error, Tr(kProgressPlotError)), Qt::AlignRight);
-        *points = int(seen.size() + error.size());
-        return chart;
+    for (const CPlotLine& line : LinesOf(choice)) {
+        auto* series = new QLineSeries;
+        series->setName(Tr(line.m_name));
+        auto* values = new QValueAxis;
+        values->setTitleText(Tr(line.m_name));
+        if (line.m_percent)
+            values->setRange(0, 100);
+        chart->addSeries(series);
+        chart->addAxis(values, line.m_side);
+        series->attachAxis(runAxis);
+        series->attachAxis(values);
     }
-    const CFigure& figure = kFigures[std::size_t(choice - 1)];
-    const QString name = Tr(kProgressChoices[choice]);
-    const QList<QPointF> values = PointsOf(runs, figure.m_value);
-    Attach(chart, Series(values, name), runAxis,
-           figure.m_percent ? PercentAxis(name) : FittedAxis(values, name), Qt::AlignLeft);
-    *points = int(values.size());
     return chart;
+}
+
+int FillProgressChart(QChart* chart, const std::vector<CRunHistory::Entry>& runs, int choice) {
+    FitRunAxis(static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front()), int(runs.size()));
+    const std::vector<CPlotLine> lines = LinesOf(choice);
+    const QList<QAbstractSeries*> series = chart->series();
+    int count = 0;
+    for (std::size_t k = 0; k < lines.size() && k < std::size_t(series.size()); ++k) {
+        const QList<QPointF> points = PointsOf(runs, lines[k].m_value);
+        static_cast<QLineSeries*>(series[qsizetype(k)])->replace(Thinned(points));
+        if (!lines[k].m_percent)
+            FitValueAxis(VerticalAxisOf(series[qsizetype(k)]), points);
+        count += int(points.size());
+    }
+    return count;
 }

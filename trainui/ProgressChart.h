@@ -10,6 +10,8 @@
 
 class QChart;
 
-// The chart of figure `choice` (an index into kProgressChoices) over runs; *points is set to the
-// number of points it holds.
-QChart* ProgressChart(const std::vector<CRunHistory::Entry>& runs, int choice, int* points);
+// The chart of figure `choice` (an index into kProgressChoices), its lines still empty.
+QChart* ProgressChart(int choice);
+// Puts the figure of every run into chart, made by ProgressChart(choice), and fits its axes to
+// them; returns the number of runs that have the figure, the points it holds.
+int FillProgressChart(QChart* chart, const std::vector<CRunHistory::Entry>& runs, int choice);

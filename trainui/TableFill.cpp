@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -123,4 +124,24 @@ void FillTable(QTableView* view, const QStringList& headings, int rows, CRowMake
         view->setItemDelegate(delegate);
     }
     delegate->FitColumns(view);
+}
+
+void FitColumnsToEnds(QTableView* view, int rows) {
+    const QAbstractItemModel* model = view->model();
+    const int count = model->rowCount();
+    // The last rows, not those already measured among the first.
+    const int lastFrom = std::max(std::min(rows, count), count - rows);
+    const int grid = view->showGrid() ? 1 : 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        int width = 0;
+        const auto measure = [&](int row) {
+            width = std::max(width, view->sizeHintForIndex(model->index(row, column)).width());
+        };
+        for (int row = 0; row < std::min(rows, count); ++row)
+            measure(row);
+        for (int row = lastFrom; row < count; ++row)
+            measure(row);
+        view->setColumnWidth(
+            column, std::max(width + grid, view->horizontalHeader()->sectionSizeHint(column)));
+    }
 }

@@ -18,3 +18,8 @@ void FillTable(QTableView* view, const QStringList& headings, int rows, CRowMake
 // A table view set up as the trainer's read-only tables are: whole rows chosen, rows one line
 // high, the last column filling the width, Tab leaving the table.
 void PrepareTable(QTableView* view);
+
+// Sizes each column of view to its heading and to the cells of its first and last `rows` rows
+// (all of a shorter table), as resizeColumnsToContents() would size it to those rows: a long
+// table is sized at the price of a short one, by the rows it opens on and the newest ones.
+void FitColumnsToEnds(QTableView* view, int rows);

@@ -257,32 +257,57 @@ void CVeskView::DrawStarField(CDC* dc) {
             stamps[k] = stamper.EllipseStamp(glyph.right - glyph.left, glyph.bottom - glyph.top,
                                              *PenOf(glyph.pen), *BrushOf(glyph.brush));
     }
+    // The stars to draw are gathered first, so that the surface rows of a star some places ahead
+    // are fetched while the ones before it are drawn: the glyphs jump from row to row across the
+    // surface, and each jump would otherwise wait for memory.
+    m_drawnStars.clear();
     for (int cell = 1; cell <= CVeskDoc::kGridCells; ++cell) {
-        for (const CStar* star : m_pDocument->StarGrid()[cell])
-            DrawStar(stamper, stamps, *star);
+        for (const CStar* star : m_pDocument->StarGrid()[cell]) {
+            const int starClass = DrawnClass(*star);
+            if (starClass < kStarClassCount)
+                m_drawnStars.push_back({star->m_x, star->m_y, starClass});
+        }
+    }
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = m_drawnStars.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            PrefetchStar(stamper, stamps, m_drawnStars[i + kAhead]);
+        DrawStar(stamper, stamps, m_drawnStars[i]);
     }
 }
 
-void CVeskView::DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star) {
+int CVeskView::DrawnClass(const CStar& star) const {
     // Under the observer's sky a star below the horizon is not drawn, and one above it is drawn
     // as faint as the air makes it.
     double dimming = 0.0;
     if (m_horizon && ((dimming = m_horizon->Dimming(star.m_ra, star.m_dec)) < 0.0 ||
                       star.m_mag + dimming > m_chartView.m_limitMag))
-        return;
-    const int starClass = StarClass(star.m_mag + dimming);
-    if (starClass >= kStarClassCount)
-        return;
-    const CStarGlyph& glyph = kStarGlyphs[starClass];
-    const int x = star.m_x;
-    const int y = star.m_y;
+        return kStarClassCount;
+    return std::min(StarClass(star.m_mag + dimming), kStarClassCount);
+}
+
+void CVeskView::DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps,
+                         const CDrawnStar& star) {
+    const CStarGlyph& glyph = kStarGlyphs[star.starClass];
+    const int x = star.x;
+    const int y = star.y;
     if (glyph.shape == CStarGlyph::Shape::Pixel)
         stamper.SetPixel(x, y, glyph.pixelColor);
-    else if (const raster::Stamp* stamp = stamps[starClass])
+    else if (const raster::Stamp* stamp = stamps[star.starClass])
         stamper.Stamp(*stamp, x + glyph.left, y + glyph.top);
     else
         stamper.Ellipse(x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
                         *PenOf(glyph.pen), *BrushOf(glyph.brush));
+}
+
+void CVeskView::PrefetchStar(const CGlyphStamper& stamper, const CStarStamps& stamps,
+                             const CDrawnStar& star) const {
+    const CStarGlyph& glyph = kStarGlyphs[star.starClass];
+    if (glyph.shape == CStarGlyph::Shape::Pixel)
+        stamper.PrefetchPixel(star.x, star.y);
+    else if (const raster::Stamp* stamp = stamps[star.starClass])
+        stamper.PrefetchStamp(*stamp, star.x + glyph.left, star.y + glyph.top);
 }
 
 CPen* CVeskView::PenOf(CStarGlyph::Pen pen) {

@@ -262,7 +262,15 @@ private:
     void Pan(double CChartView::*coordinate, double (*panned)(double value, double scale));
     // The prepared disc of each star class; null for the classes drawn as pixels.
     using CStarStamps = std::array<const raster::Stamp*, kStarClassCount>;
-    void DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CStar& star);
+    // A star the star pass draws: its screen point and its class as drawn.
+    struct CDrawnStar {
+        int x, y, starClass;
+    };
+    // The class a star is drawn in, kStarClassCount when it is not drawn.
+    int DrawnClass(const CStar& star) const;
+    void DrawStar(CGlyphStamper& stamper, const CStarStamps& stamps, const CDrawnStar& star);
+    void PrefetchStar(const CGlyphStamper& stamper, const CStarStamps& stamps,
+                      const CDrawnStar& star) const;
     // Combines the radiant marker into dc by exclusive-or, centred on m_radiantPt.
     void XorRadiantMarker(CDC* dc);
     CPen* PenOf(CStarGlyph::Pen pen);
@@ -363,6 +371,7 @@ private:
     // run's second at which the sky was last drawn.
     std::optional<CChartHorizon> m_horizon;
     mutable std::optional<CChartHorizon> m_horizonCache; // the last one ObserverHorizon made
+    std::vector<CDrawnStar> m_drawnStars; // of the last star pass, its storage kept for the next
     struct CGroundOutline {
         bool m_valid = false;
         CChartView m_view = kDefaultChartView;

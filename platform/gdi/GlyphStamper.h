@@ -37,6 +37,18 @@ public:
                      m_scale.BlockStart(top, stamp.height / block));
     }
 
+    // Start fetching the surface rows that Stamp(stamp, left, top), or SetPixel(x, y), will
+    // write, so that the glyphs drawn in the meantime overlap the wait for them.
+    void PrefetchStamp(const raster::Stamp& stamp, int left, int top) const {
+        const int block = std::max(stamp.block, 1);
+        m_shapes.Prefetch(m_scale.BlockStart(left, stamp.width / block),
+                          m_scale.BlockStart(top, stamp.height / block), stamp.width, stamp.height);
+    }
+    void PrefetchPixel(int x, int y) const {
+        m_pixels.Prefetch(m_scale.BlockStart(x, 1), m_scale.BlockStart(y, 1), m_scale.Block(),
+                          m_scale.Block());
+    }
+
 private:
     // A stamp with what it was made for.
     struct KeptStamp {

@@ -99,6 +99,20 @@ public:
                  static_cast<int>(top + stamp.height - 1));
     }
 
+    // Asks the processor to start fetching the rows of the width x height box at (left, top)
+    // that a later Put or Span will write; nothing for a box not wholly on the surface. Writes
+    // nothing.
+    void Prefetch(std::int64_t left, std::int64_t top, int width, int height) const {
+        if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > m_width ||
+            top + height > m_height)
+            return;
+        const std::uint32_t* corner = m_bits + top * m_stride + left;
+        for (int row = 0; row < height; ++row) {
+            __builtin_prefetch(corner + row * m_stride, 1);
+            __builtin_prefetch(corner + row * m_stride + width - 1, 1);
+        }
+    }
+
     // Everything written so far; empty when nothing was.
     QRect Touched() const;
 
