@@ -65,8 +65,8 @@ bool CPointTable::Begin(const CChartProjector& projector, std::size_t points) {
     m_projector = &projector;
     if (m_positions.size() < points) {
         m_positions.resize(points);
+        m_sines.resize(points);
         m_terms.resize(points);
-        m_points.resize(points);
     }
     m_count = points;
     m_newCentre = !m_hasView || !Same(projector.Alpha0(), m_alpha0) ||
@@ -91,17 +91,18 @@ void CPointTable::Move(std::size_t i, double ra, double dec) {
     Position& p = m_positions[i];
     p.m_ra = ra;
     p.m_dec = dec;
-    p.m_sinRa = std::sin(ra);
-    p.m_cosRa = std::cos(ra);
-    p.m_sinDec = std::sin(dec);
-    p.m_cosDec = std::cos(dec);
+    Sines& sines = m_sines[i];
+    sines.m_sinRa = std::sin(ra);
+    sines.m_cosRa = std::cos(ra);
+    sines.m_sinDec = std::sin(dec);
+    sines.m_cosDec = std::cos(dec);
     p.m_known = true;
     p.m_moved = true;
     m_anyMoved = true;
 }
 
 inline void CPointTable::CentreTerms(std::size_t i) {
-    const Position& p = m_positions[i];
+    const Sines& p = m_sines[i];
     Terms& t = m_terms[i];
     const CChartProjector& v = *m_projector;
     const double sinDAlpha = p.m_sinRa * v.CosAlpha0() - p.m_cosRa * v.SinAlpha0();
@@ -197,7 +198,7 @@ bool CPointTable::Place() {
     for (std::size_t i = 0; i < m_count; ++i) {
         Position& p = m_positions[i];
         if (m_newView || p.m_moved)
-            m_points[i] = PointOf(i);
+            p.m_point = PointOf(i);
         p.m_moved = false;
     }
     return true;

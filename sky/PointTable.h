@@ -36,15 +36,19 @@ public:
     // Works out every point of the pass that is not kept; false when there was none.
     bool Place();
     // The screen point (see RecordChartPoint) of point i, once placed.
-    CPoint At(std::size_t i) const { return m_points[i]; }
+    CPoint At(std::size_t i) const { return m_positions[i].m_point; }
 
 private:
+    // What a pass reads of every point: where it was noted and the screen point kept for it.
     struct Position {
         double m_ra = 0.0;
         double m_dec = 0.0;
-        double m_sinRa = 0.0, m_cosRa = 1.0, m_sinDec = 0.0, m_cosDec = 1.0;
+        CPoint m_point;
         bool m_known = false; // false until first noted
         bool m_moved = false; // noted at a new position this pass
+    };
+    struct Sines {
+        double m_sinRa = 0.0, m_cosRa = 1.0, m_sinDec = 0.0, m_cosDec = 1.0;
     };
     // How a point is placed for its centre terms.
     enum class Placing : std::uint8_t { Centre, FarSide, Regular, Hidden, Plain };
@@ -76,6 +80,6 @@ private:
     CProjectionKind m_kind = CProjectionKind::Equidistant;
     double m_error = 0.0;
     std::vector<Position> m_positions;
+    std::vector<Sines> m_sines;
     std::vector<Terms> m_terms;
-    std::vector<CPoint> m_points;
 };
