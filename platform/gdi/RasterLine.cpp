@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace raster {
 namespace {
@@ -228,63 +229,71 @@ std::int64_t Crossing(const Point64& p, const Point64& q, std::int64_t y) {
     return static_cast<std::int64_t>(den > 0 ? CeilDiv(num, den) : CeilDiv(-num, -den));
 }
 
-// Where one edge p-q of the band crosses the rows, asked row after row going down: each row's
-// crossing follows from the one before by adding, so the walk divides only at its first row.
-// Far-off edges, which could overflow 64 bits, are worked out afresh for every row.
-class CEdgeWalk {
+// Where an edge p-q (p.y != q.y, both ends near the surface) crosses row after row going down,
+// rounded up: x(y) = ceil(num(y) / den), num growing by the edge's run for each row, kept as
+// steps and remainder so that each row's crossing follows from the one before by adding.
+class CRowCrossings {
 public:
-    CEdgeWalk(const Point64& p, const Point64& q)
-        : m_p(p), m_q(q), m_top(std::min(p.y, q.y)), m_bottom(std::max(p.y, q.y)) {
-        m_near = IsNarrow(p.x) && IsNarrow(p.y) && IsNarrow(q.x) && IsNarrow(q.y);
-        // x(y) = ceil(num(y) / den), num growing by the edge's run for each row.
-        m_den = q.y - p.y;
-        std::int64_t run = q.x - p.x;
-        if (m_den < 0) {
-            m_den = -m_den;
-            run = -run;
-        }
-        if (m_den > 0) {
-            m_runSteps = FloorDiv(run, m_den);
-            m_runRemainder = run - m_runSteps * m_den;
+    CRowCrossings(const Point64& p, const Point64& q, std::int64_t y) {
+        // num(y) = p.x den + (y - p.y) run, with the signs of den and run made positive.
+        const std::int64_t sign = q.y > p.y ? 1 : -1;
+        m_den = sign * (q.y - p.y);
+        const std::int64_t run = sign * (q.x - p.x);
+        m_runSteps = FloorDiv(run, m_den);
+        m_runRemainder = run - m_runSteps * m_den;
+        const std::int64_t num = p.x * m_den + (y - p.y) * run;
+        m_steps = FloorDiv(num, m_den);
+        m_remainder = num - m_steps * m_den;
+    }
+
+    std::int64_t Crossing() const { return m_remainder > 0 ? m_steps + 1 : m_steps; }
+    // On to the next row.
+    void Next() {
+        m_steps += m_runSteps;
+        m_remainder += m_runRemainder;
+        if (m_remainder >= m_den) {
+            m_remainder -= m_den;
+            ++m_steps;
         }
     }
 
+private:
+    std::int64_t m_den;
+    std::int64_t m_runSteps, m_runRemainder; // the run per row as steps and remainder
+    std::int64_t m_steps, m_remainder = 0;   // num(row) = steps den + remainder
+};
+
+// Where one edge p-q of the band crosses the rows, asked row after row going down: a walk of
+// its crossings from the first row asked, taken up afresh after a gap. Far-off edges, which
+// could overflow 64 bits, are worked out afresh for every row.
+class CEdgeWalk {
+public:
+    CEdgeWalk(const Point64& p, const Point64& q)
+        : m_p(p), m_q(q), m_top(std::min(p.y, q.y)), m_bottom(std::max(p.y, q.y)),
+          m_near(IsNarrow(p.x) && IsNarrow(p.y) && IsNarrow(q.x) && IsNarrow(q.y)) {}
+
+    bool IsNear() const { return m_near; }
     // Whether the edge crosses row y (its lower end's row left out, as the band's bottom edge).
-    bool Crosses(std::int64_t y) const { return m_den != 0 && y >= m_top && y < m_bottom; }
+    bool Crosses(std::int64_t y) const { return y >= m_top && y < m_bottom; }
 
     // The crossing of row y (a row of the surface), rounded up; only for rows the edge crosses.
     std::int64_t At(std::int64_t y) {
         if (!m_near)
             return Crossing(m_p, m_q, y);
-        if (!m_started || y != m_row + 1) {
-            // num(y) = p.x den' + (y - p.y) run', with the signs of den' and run' made positive.
-            const std::int64_t sign = m_q.y > m_p.y ? 1 : -1;
-            const std::int64_t num =
-                sign * (m_p.x * (m_q.y - m_p.y) + (y - m_p.y) * (m_q.x - m_p.x));
-            m_steps = FloorDiv(num, m_den);
-            m_remainder = num - m_steps * m_den;
-            m_started = true;
-        } else {
-            m_steps += m_runSteps;
-            m_remainder += m_runRemainder;
-            if (m_remainder >= m_den) {
-                m_remainder -= m_den;
-                ++m_steps;
-            }
-        }
+        if (m_rows && y == m_row + 1)
+            m_rows->Next();
+        else
+            m_rows.emplace(m_p, m_q, y);
         m_row = y;
-        return m_remainder > 0 ? m_steps + 1 : m_steps;
+        return m_rows->Crossing();
     }
 
 private:
     Point64 m_p, m_q;
     std::int64_t m_top, m_bottom;
-    bool m_near = false;
-    std::int64_t m_den = 0;
-    std::int64_t m_runSteps = 0, m_runRemainder = 0; // the run per row as steps and remainder
-    bool m_started = false;
+    bool m_near;
+    std::optional<CRowCrossings> m_rows; // the walk, at row m_row
     std::int64_t m_row = 0;
-    std::int64_t m_steps = 0, m_remainder = 0; // num(row) = steps den + remainder
 };
 
 // The pixels of row y inside the band: x from the left crossing (rounded up) to before the
@@ -418,10 +427,21 @@ void DrawWideLine(PixelSink& sink, std::int64_t x1, std::int64_t y1, std::int64_
     for (std::int64_t y = top; y < midTop; ++y)
         mergedRow(y);
     if (slanted) {
-        WriteRows(sink, midTop, midEnd, color, [&](std::int64_t y) {
-            const std::int64_t a = edges[1].At(y), b = edges[3].At(y);
-            return std::pair{std::min(a, b), std::max(a, b) - 1};
-        });
+        if (edges[1].IsNear() && edges[3].IsNear() && midTop < midEnd) {
+            // Both long sides walked by adding alone, one step for each row.
+            CRowCrossings a(corners[1], corners[2], midTop), b(corners[3], corners[0], midTop);
+            WriteRows(sink, midTop, midEnd, color, [&a, &b](std::int64_t) {
+                const std::int64_t xa = a.Crossing(), xb = b.Crossing();
+                a.Next();
+                b.Next();
+                return std::pair{std::min(xa, xb), std::max(xa, xb) - 1};
+            });
+        } else {
+            WriteRows(sink, midTop, midEnd, color, [&](std::int64_t y) {
+                const std::int64_t a = edges[1].At(y), b = edges[3].At(y);
+                return std::pair{std::min(a, b), std::max(a, b) - 1};
+            });
+        }
     } else {
         const std::pair run{x1 - before, x1 - before + w - 1};
         WriteRows(sink, midTop, midEnd, color, [run](std::int64_t) { return run; });
