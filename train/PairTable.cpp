@@ -9,14 +9,6 @@
 
 namespace {
 
-QString Mark(bool yes) {
-    return yes ? Tr(kTrainMark) : QString();
-}
-
-QString YesNo(const std::optional<bool>& b) {
-    return b ? Tr(*b ? kYesMark : kNoMark) : Tr(kNoValue);
-}
-
 QString CsvField(const QString& s) {
     if (!s.contains(',') && !s.contains('"') && !s.contains('\n') && !s.contains('\r'))
         return s;
@@ -57,36 +49,82 @@ QString CLocalClock::Text(std::int64_t utcSeconds) {
     return text;
 }
 
-CTextTable PairTable(const CRunRecord& run, const CStarNamer& namer) {
-    CLocalClock clock;
-    CTextTable t;
-    for (const char* h : kPairColumns)
-        t.m_headings << Tr(h);
-    for (const CPairScore& p : run.m_score ? run.m_score->m_pairs : std::vector<CPairScore>{}) {
-        QStringList row;
+CPairRows::CPairRows(const CRunRecord& run, const CStarNamer& namer)
+    : m_falseAlarm(Tr(kFalseAlarmMark)), m_miss(Tr(kMissMark)), m_noValue(Tr(kNoValue)),
+      m_train(Tr(kTrainMark)), m_yes(Tr(kYesMark)), m_no(Tr(kNoMark)) {
+    if (!run.m_score)
+        return;
+    m_rows.reserve(run.m_score->m_pairs.size());
+    for (const CPairScore& p : run.m_score->m_pairs) {
+        CRow row;
+        row.m_pair = p;
         const CRunMeteor* m = p.m_meteor >= 0 ? &run.m_meteors[p.m_meteor] : nullptr;
         const CSighting* s = p.m_sighting >= 0 ? &run.m_log[p.m_sighting] : nullptr;
-        row << (m ? QString::number(p.m_meteor + 1) : Tr(kFalseAlarmMark));
-        row << (m ? clock.Text(m->m_shownUtc) : QString());
-        row << (s ? clock.Text(run.m_startedUtc + s->m_timeMs / 1000) : Tr(kMissMark));
-        row << FormatNumber(p.m_delaySec, 1);
-        row << (m ? namer(m->m_drawnStart) : QString());
-        row << (m ? namer(m->m_drawnEnd) : QString());
-        row << (s && s->m_plotted ? namer(s->m_plotStart) : QString());
-        row << (s && s->m_plotted ? namer(s->m_plotEnd) : QString());
-        // The magnitude the estimate is scored against, to a tenth.
-        row << (m ? QString::number(std::round(TrueMagnitude(*m) * 10) / 10) : QString());
-        row << (s && s->m_magnitude ? QString::number(*s->m_magnitude) : QString());
-        row << (m ? Mark(m->m_hasTrain) : QString());
-        row << (s ? Mark(s->m_train) : QString());
-        row << FormatNumber(p.m_startErrorDeg, 1);
-        row << FormatNumber(p.m_endErrorDeg, 1);
-        row << FormatNumber(p.m_directionErrorDeg, 0);
-        row << (p.m_plotFromRadiant
-                    ? YesNo(p.m_plotFromRadiant) + " / " + YesNo(p.m_trueFromRadiant)
-                    : Tr(kNoValue));
-        t.m_rows.push_back(row);
+        if (m) {
+            row.m_shownUtc = m->m_shownUtc;
+            // The magnitude the estimate is scored against, to a tenth.
+            row.m_trueMagnitude = std::round(TrueMagnitude(*m) * 10) / 10;
+            row.m_meteorTrain = m->m_hasTrain;
+            row.m_names[0] = namer(m->m_drawnStart);
+            row.m_names[1] = namer(m->m_drawnEnd);
+        }
+        if (s) {
+            row.m_seenUtc = run.m_startedUtc + s->m_timeMs / 1000;
+            row.m_estimate = s->m_magnitude;
+            row.m_sightingTrain = s->m_train;
+            if (s->m_plotted) {
+                row.m_names[2] = namer(s->m_plotStart);
+                row.m_names[3] = namer(s->m_plotEnd);
+            }
+        }
+        m_rows.push_back(std::move(row));
     }
+}
+
+QStringList CPairRows::Headings() {
+    QStringList headings;
+    for (const char* h : kPairColumns)
+        headings << Tr(h);
+    return headings;
+}
+
+QString CPairRows::Number(const std::optional<double>& v, int decimals) const {
+    return v ? QString::number(*v, 'f', decimals) : m_noValue;
+}
+
+QString CPairRows::YesNo(const std::optional<bool>& b) const {
+    return b ? (*b ? m_yes : m_no) : m_noValue;
+}
+
+QStringList CPairRows::Row(int k) const {
+    const CRow& r = m_rows[std::size_t(k)];
+    const CPairScore& p = r.m_pair;
+    const bool m = p.m_meteor >= 0, s = p.m_sighting >= 0;
+    QStringList row;
+    row.reserve(int(std::size(kPairColumns)));
+    row << (m ? QString::number(p.m_meteor + 1) : m_falseAlarm);
+    row << (m ? m_clock.Text(r.m_shownUtc) : QString());
+    row << (s ? m_clock.Text(r.m_seenUtc) : m_miss);
+    row << Number(p.m_delaySec, 1);
+    for (const QString& name : r.m_names)
+        row << name;
+    row << (m ? QString::number(r.m_trueMagnitude) : QString());
+    row << (s && r.m_estimate ? QString::number(*r.m_estimate) : QString());
+    row << (m && r.m_meteorTrain ? m_train : QString());
+    row << (s && r.m_sightingTrain ? m_train : QString());
+    row << Number(p.m_startErrorDeg, 1);
+    row << Number(p.m_endErrorDeg, 1);
+    row << Number(p.m_directionErrorDeg, 0);
+    row << (p.m_plotFromRadiant ? YesNo(p.m_plotFromRadiant) + " / " + YesNo(p.m_trueFromRadiant)
+                                : m_noValue);
+    return row;
+}
+
+CTextTable CPairRows::Table() const {
+    CTextTable t{Headings(), {}};
+    t.m_rows.reserve(m_rows.size());
+    for (int k = 0; k < Count(); ++k)
+        t.m_rows.push_back(Row(k));
     return t;
 }
 

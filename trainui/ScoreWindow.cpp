@@ -211,7 +211,7 @@ void CScoreWindow::OfferWatchPlot(CWatchPlotter plot) {
 }
 
 void CScoreWindow::Fill() {
-    m_pairs = PairTable(m_run, m_namer);
+    m_pairs = std::make_shared<const CPairRows>(m_run, m_namer);
     m_report = ReportTable(m_run, m_namer);
     m_picture = ComparisonPicture(m_chart, m_run);
     const int current = m_tabs->currentIndex();
@@ -358,7 +358,8 @@ QWidget* CScoreWindow::MakePairs() {
     auto* table = new QTableView(this);
     table->setObjectName("pairs");
     table->setAccessibleName(Tr(kPairsTab));
-    FillTable(table, m_pairs);
+    FillTable(table, CPairRows::Headings(), m_pairs->Count(),
+              [rows = m_pairs](int k) { return rows->Row(k); });
     return table;
 }
 
@@ -373,7 +374,7 @@ QWidget* CScoreWindow::MakePicture() {
 }
 
 bool CScoreWindow::ExportPairs(const QString& path, QString* error) const {
-    return SaveFileSafely(path, ToCsv(m_pairs), error);
+    return SaveFileSafely(path, ToCsv(m_pairs->Table()), error);
 }
 
 bool CScoreWindow::ExportReport(const QString& path, QString* error) const {

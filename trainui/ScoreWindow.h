@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <functional>
+#include <memory>
 
 class QHBoxLayout;
 class QTabWidget;
@@ -76,7 +77,7 @@ private:
     CRescore m_rescore;
     QTabWidget* m_tabs;
     QHBoxLayout* m_plotRow; // the tolerance, and at its right the plotting chart's buttons
-    CTextTable m_pairs;
+    std::shared_ptr<const CPairRows> m_pairs;
     CTextTable m_report;
     QImage m_picture;
 };

@@ -7,35 +7,49 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
+// A row is made the first time it is asked for and kept.
 class CTextTableModel : public QAbstractTableModel {
 public:
-    CTextTableModel(CTextTable table, QObject* parent)
-        : QAbstractTableModel(parent), m_table(std::move(table)) {}
+    CTextTableModel(QStringList headings, int rows, CRowMaker makeRow, QObject* parent)
+        : QAbstractTableModel(parent), m_headings(std::move(headings)),
+          m_makeRow(std::move(makeRow)), m_rows(std::size_t(rows)), m_made(std::size_t(rows)) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_table.m_rows.size());
+        return parent.isValid() ? 0 : int(m_rows.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_table.m_headings.size());
+        return parent.isValid() ? 0 : int(m_headings.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
             return {};
-        const QStringList& row = m_table.m_rows[index.row()];
+        const QStringList& row = Row(std::size_t(index.row()));
         return index.column() < row.size() ? row[index.column()] : QVariant();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
             section >= columnCount())
             return {};
-        return m_table.m_headings[section];
+        return m_headings[section];
     }
 
 private:
-    CTextTable m_table;
+    const QStringList& Row(std::size_t k) const {
+        if (!m_made[k]) {
+            m_rows[k] = m_makeRow(int(k));
+            m_made[k] = true;
+        }
+        return m_rows[k];
+    }
+
+    QStringList m_headings;
+    CRowMaker m_makeRow;
+    mutable std::vector<QStringList> m_rows;
+    mutable std::vector<bool> m_made;
 };
 
 // The view's usual delegate, which while the columns are fitted to their contents measures each
@@ -93,8 +107,14 @@ void PrepareTable(QTableView* view) {
 }
 
 void FillTable(QTableView* view, const CTextTable& table) {
+    auto rows = std::make_shared<const std::vector<QStringList>>(table.m_rows);
+    FillTable(view, table.m_headings, int(rows->size()),
+              [rows](int k) { return (*rows)[std::size_t(k)]; });
+}
+
+void FillTable(QTableView* view, const QStringList& headings, int rows, CRowMaker makeRow) {
     QAbstractItemModel* old = view->model();
-    view->setModel(new CTextTableModel(table, view));
+    view->setModel(new CTextTableModel(headings, rows, std::move(makeRow), view));
     if (old && old->parent() == view)
         delete old;
     PrepareTable(view);

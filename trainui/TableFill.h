@@ -6,9 +6,14 @@
 
 #include "train/PairTable.h"
 
+#include <functional>
+
 class QTableView;
 
 void FillTable(QTableView* view, const CTextTable& table);
+// The same for a table whose rows are made as the view first asks for each.
+using CRowMaker = std::function<QStringList(int row)>;
+void FillTable(QTableView* view, const QStringList& headings, int rows, CRowMaker makeRow);
 
 // A table view set up as the trainer's read-only tables are: whole rows chosen, rows one line
 // high, the last column filling the width, Tab leaving the table.

@@ -58,7 +58,3 @@ const raster::Stamp* CGlyphStamper::EllipseStamp(int width, int height, const CP
          raster::EllipseStamp(width, height, pen.Width(), penColor, brushColor, m_scale.Block())});
     return &m_stamps.back().stamp;
 }
-
-void CGlyphStamper::SetPixel(int x, int y, COLORREF color) {
-    raster::ScaledPixel(m_pixels, m_scale, x, y, color);
-}

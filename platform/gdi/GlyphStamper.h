@@ -9,6 +9,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/DeviceScale.h"
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/ScaledShapes.h"
 
 #include <algorithm>
 #include <deque>
@@ -23,7 +24,12 @@ public:
     // As dc.SelectObject(pen), dc.SelectObject(brush), dc.Ellipse(left, top, right, bottom).
     void Ellipse(int left, int top, int right, int bottom, const CPen& pen, const CBrush& brush);
     // As dc.SetPixel(x, y, color).
-    void SetPixel(int x, int y, COLORREF color);
+    void SetPixel(int x, int y, COLORREF color) {
+        if (m_scale.IsOne())
+            m_pixels.Pixel(x, y, color);
+        else
+            raster::ScaledPixel(m_pixels, m_scale, x, y, color);
+    }
 
     // The ellipse of a width x height box in pen and brush, worked out for Stamp at the context's
     // device scale, or null when the box is too large to keep (Ellipse draws it then). Valid as

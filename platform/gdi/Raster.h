@@ -76,7 +76,17 @@ public:
     }
     // Pixels y0..y1 (both included) of column x, clipped to the surface.
     void Column(std::int64_t x, std::int64_t y0, std::int64_t y1, COLORREF color);
-    void Pixel(std::int64_t x, std::int64_t y, COLORREF color) { Span(y, x, x, color); }
+    // As Span(y, x, x, color), without the span's loop: the star field sets thousands of them.
+    void Pixel(std::int64_t x, std::int64_t y, COLORREF color) {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return;
+        std::uint32_t& pixel = Row(static_cast<int>(y))[x];
+        if (m_xor)
+            pixel ^= ToPixel(color) & 0x00ffffffu;
+        else
+            pixel = ToPixel(color);
+        Mark(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x), static_cast<int>(y));
+    }
     // The stamp's pixels with its box's top-left corner at (left, top), clipped to the surface.
     void Put(const Stamp& stamp, std::int64_t left, std::int64_t top) {
         if (left < 0 || top < 0 || left + stamp.width > m_width || top + stamp.height > m_height) {

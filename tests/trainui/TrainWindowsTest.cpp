@@ -142,6 +142,28 @@ TEST(ScoreWindow, ExportsCsvWithByteOrderMarkAndPng) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The pairs' export is the table as shown, row by row.
+TEST(ScoreWindow, ThePairsExportIsTheTableShown) {
+    CScoreWindow w(ScoredRun(), Namer, QImage());
+    const auto* pairs = w.findChild<QTableView*>("pairs");
+    ASSERT_TRUE(pairs);
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(w.ExportPairs(dir.filePath("pairs.csv"), &error)) << error.toStdString();
+    QFile file(dir.filePath("pairs.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), pairs->model()->rowCount() + 2); // the headings, and after the last
+    for (int row = 0; row < pairs->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < pairs->model()->columnCount(); ++c) {
+            const QString cell = Cell(pairs, row, c);
+            cells << (cell.contains(',') ? '"' + cell + '"' : cell);
+        }
+        EXPECT_EQ(lines[row + 1], cells.join(',')) << row;
+    }
+}
+
 // The periods tab and the report of the visual method: six CSV files beside the chosen name,
 // the trainee's and the truth's, and a one-page PDF.
 TEST(ScoreWindow, ShowsThePeriodsAndWritesTheVisualMethodsReport) {
