@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the fuzzer's bytes as a run file. Whatever is read must be a run the program could have
 // written, so it is written again and must read back exactly, within the largest file a run
-// can take; whatever is refused must say why.
+// can take; whatever is refused must say why. Whatever the quick JSON reader takes, Qt's reader
+// must read as the same document.
 #include "Require.h"
+#include "train/JsonTree.h"
 #include "train/RunFile.h"
+
+#include <QJsonDocument>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (const std::optional<CJsonTree> tree = CJsonTree::Parse(bytes)) {
+        QJsonParseError parse{};
+        const QJsonDocument qt = QJsonDocument::fromJson(bytes, &parse);
+        Require(parse.error == QJsonParseError::NoError && qt.isObject(),
+                "the quick reader took what Qt's refuses");
+        Require(tree->Root().ToQt().toObject() == qt.object(),
+                "the quick reader read another document than Qt's");
+    }
     QString error;
     const std::optional<CRunRecord> run = RunFromJson(bytes, &error);
     if (!run) {

@@ -107,6 +107,8 @@ private:
             std::int64_t n = 0;
             const auto [end, error] = std::from_chars(start, m_at, n);
             if (error == std::errc() && end == m_at) {
+                node.m_integer = true;
+                node.m_whole = n;
                 node.m_number = double(n);
                 return true;
             }
@@ -124,7 +126,7 @@ private:
         if (m_at == m_end || depth > kDeepest)
             return false;
         const std::size_t index = m_nodes.size();
-        m_nodes.push_back(Node{Kind::Null, false, keyAt, keyLength, 0, 0, 0, 0, 0.0});
+        m_nodes.push_back(Node{Kind::Null, false, false, keyAt, keyLength, 0, 0, 0, 0, 0.0, 0});
         bool ok = true;
         switch (*m_at) {
         case '{':
@@ -337,7 +339,7 @@ QJsonValue CJsonRef::ToQt() const {
     case CJsonTree::Kind::Bool:
         return QJsonValue(n.m_true);
     case CJsonTree::Kind::Number:
-        return QJsonValue(n.m_number);
+        return n.m_integer ? QJsonValue(qint64(n.m_whole)) : QJsonValue(n.m_number);
     case CJsonTree::Kind::String:
         return QJsonValue(toString());
     case CJsonTree::Kind::Array: {

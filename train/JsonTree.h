@@ -89,6 +89,7 @@ private:
     struct Node {
         Kind m_kind;
         bool m_true;
+        bool m_integer; // a number without fraction or exponent that fits 64 bits, as Qt keeps one
         std::uint32_t m_keyAt; // an object member's key, in the bytes
         std::uint32_t m_keyLength;
         std::uint32_t m_textAt; // a text's bytes
@@ -96,6 +97,7 @@ private:
         std::uint32_t m_count; // elements or members
         std::uint32_t m_next;  // the node after this value and everything in it
         double m_number;
+        std::int64_t m_whole;
     };
     const char* m_bytes = nullptr;
     std::vector<Node> m_nodes;

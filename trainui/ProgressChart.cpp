@@ -53,28 +53,32 @@ QList<QPointF> PointsOf(const std::vector<CRunHistory::Entry>& runs,
     return points;
 }
 
-// A long history is drawn through the first, lowest, highest and last point of each of this many
-// stretches of runs, in their order: no plot in a window is wider than this in pixels, so the
-// line looks the same, and drawing it costs what a plot of a few thousand points costs.
+// A long history is drawn through the lowest and the highest point of each of this many
+// stretches of runs, in their order, and through its first and last point: no plot in a window
+// is wider than this in pixels, and within one pixel's width the line covers what lies between
+// the lowest and the highest value, so it looks the same at the cost of two thousand points.
 constexpr qsizetype kStretches = 1000;
 
 QList<QPointF> Thinned(const QList<QPointF>& points) {
     const qsizetype per = (points.size() + kStretches - 1) / kStretches;
-    if (per <= 4)
+    if (per <= 2)
         return points;
     QList<QPointF> kept;
-    kept.reserve(4 * kStretches);
+    kept.reserve(2 * kStretches + 2);
+    const auto keep = [&kept](const QPointF& p) {
+        if (kept.isEmpty() || kept.back().x() < p.x())
+            kept.append(p);
+    };
     const auto byValue = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    keep(points.front());
     for (qsizetype from = 0; from < points.size(); from += per) {
         const auto first = points.cbegin() + from;
-        const auto last = points.cbegin() + std::min(points.size(), from + per) - 1;
-        auto [low, high] = std::minmax_element(first, last + 1, byValue);
-        if (high < low)
-            std::swap(low, high);
-        for (const auto& it : {first, low, high, last})
-            if (kept.isEmpty() || kept.back().x() < it->x())
-                kept.append(*it);
+        const auto end = points.cbegin() + std::min(points.size(), from + per);
+        const auto [low, high] = std::minmax_element(first, end, byValue);
+        keep(*std::min(low, high));
+        keep(*std::max(low, high));
     }
+    keep(points.back());
     return kept;
 }
 

@@ -31,16 +31,16 @@ QList<QPointF> PointsOf(const QChart& chart, int line) {
 }
 
 TEST(ProgressChart, ALongHistoryKeepsTheShapeOfItsLineAndAShortOneEveryPoint) {
-    for (const int runs : {3000, 10000}) {
+    for (const int runs : {2000, 10000}) {
         const std::vector<CRunHistory::Entry> history = Runs(runs, 2.0, runs / 3);
         const std::unique_ptr<QChart> chart(ProgressChart(0));
         EXPECT_EQ(FillProgressChart(chart.get(), history, 0), 2 * runs);
         const QList<QPointF> error = PointsOf(*chart, 1);
-        if (runs <= 4000) {
+        if (runs <= 2000) {
             ASSERT_EQ(error.size(), runs);
             continue;
         }
-        EXPECT_LE(error.size(), 4000);
+        EXPECT_LE(error.size(), 2002);
         // Every point drawn is a run's own, in the order of the runs; the first and the last
         // run, the peak and the lowest value are among them.
         std::map<double, double> all;
