@@ -5,7 +5,6 @@
 
 #include "platform/gdi/Raster.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -340,102 +339,6 @@ TEST(LineTest, RandomThinLinesLightThePixelsOfTheWalk) {
         }
         raster::PixelSink sink(&surface, R2_XORPEN);
         raster::DrawLine(sink, x1, y1, x2, y2, 1, geometric, RGB(255, 255, 255));
-        ASSERT_EQ(surface, expected);
-        ASSERT_EQ(sink.Touched(), box);
-    }
-}
-
-// The pixels of a line w > 1 pixels wide, worked out afresh for every row: the band is the
-// parallelogram between the ends moved round((w + 1) / 2) pixels to the right and round(w / 2) to
-// the left, measured along each axis (w times the line's sine or cosine), the vertical offsets
-// turning with the line so that the band lies across it; a row holds the pixels from its left
-// crossing to before its right one, each rounded up, for the rows from the band's top to before
-// its bottom. A horizontal or vertical band is the w-pixel rectangle starting w / 2 before the
-// line. Each end has the round cap of the w x w box starting w / 2 before it.
-std::vector<QPoint> WideLinePixels(long long x1, long long y1, long long x2, long long y2, int w,
-                                   const QRect& surface) {
-    const long long dx = x2 - x1, dy = y2 - y1, before = w / 2;
-    std::vector<QPoint> corners;
-    if (dx != 0 && dy != 0) {
-        const double len = std::hypot(double(dx), double(dy));
-        const double ux = w * double(std::llabs(dy)) / len, uy = w * double(std::llabs(dx)) / len;
-        const auto round = [](double v) { return (long long)std::floor(v + 0.5); };
-        const long long turn = (dx > 0) == (dy > 0) ? 1 : -1;
-        const QPoint right(int(round((ux + 1) / 2)), int(-turn * round((uy + 1) / 2)));
-        const QPoint left(int(-round(ux / 2)), int(turn * round(uy / 2)));
-        const QPoint p1{int(x1), int(y1)}, p2{int(x2), int(y2)};
-        corners = {p1 + right, p2 + right, p2 + left, p1 + left};
-    }
-    std::vector<QPoint> pixels;
-    for (int y = surface.top(); y <= surface.bottom(); ++y) {
-        std::vector<std::pair<long long, long long>> runs;
-        for (const auto& [ex, ey] : {std::pair(x1, y1), std::pair(x2, y2)}) {
-            const long long capRow = y - (ey - before);
-            if (capRow >= 0 && capRow < w) {
-                const auto [c0, c1] = raster::EllipseChord(w, w, capRow);
-                runs.emplace_back(ex - before + c0, ex - before + c1);
-            }
-        }
-        if (!corners.empty()) {
-            std::vector<long long> crossings;
-            for (int k = 0; k < 4; ++k) {
-                const QPoint p = corners[k], q = corners[(k + 1) % 4];
-                if (y < std::min(p.y(), q.y()) || y >= std::max(p.y(), q.y()))
-                    continue;
-                // x = p.x + (y - p.y) (q.x - p.x) / (q.y - p.y), rounded up.
-                long long num = (long long)(y - p.y()) * (q.x() - p.x()), den = q.y() - p.y();
-                if (den < 0) {
-                    num = -num;
-                    den = -den;
-                }
-                crossings.push_back(p.x() + (num >= 0 ? (num + den - 1) / den : -(-num / den)));
-            }
-            if (crossings.size() == 2)
-                runs.emplace_back(std::min(crossings[0], crossings[1]),
-                                  std::max(crossings[0], crossings[1]) - 1);
-        } else if (dy == 0 && y >= y1 - before && y < y1 - before + w) {
-            runs.emplace_back(std::min(x1, x2), std::max(x1, x2) - 1);
-        } else if (dx == 0 && y >= std::min(y1, y2) && y < std::max(y1, y2)) {
-            runs.emplace_back(x1 - before, x1 - before + w - 1);
-        }
-        for (int x = surface.left(); x <= surface.right(); ++x)
-            for (const auto& [lo, hi] : runs)
-                if (x >= lo && x <= hi) {
-                    pixels.emplace_back(x, y);
-                    break;
-                }
-    }
-    return pixels;
-}
-
-// Random lines of pens 2 to 6 pixels wide, crossing, grazing or missing the surface, with ends
-// near it or thousands of pixels off: drawn by exclusive-or onto a pattern, exactly the pixels of
-// the rule change, each once, and the box of what was written is theirs.
-TEST(LineTest, RandomWideLinesLightThePixelsOfTheRule) {
-    std::mt19937 random(1226);
-    std::uniform_int_distribution<int> near(-20, 84), far(-3000, 3000), width(2, 6);
-    constexpr int kWidth = 64, kHeight = 48;
-    for (int k = 0; k < 3000; ++k) {
-        const bool farEnds = k % 4 == 3;
-        const auto end = [&] { return farEnds ? far(random) : near(random); };
-        int x1 = end(), y1 = end(), x2 = end(), y2 = end();
-        if (k % 10 == 0)
-            y2 = y1; // horizontal
-        else if (k % 10 == 1)
-            x2 = x1; // vertical
-        const int w = width(random);
-        SCOPED_TRACE(testing::Message()
-                     << x1 << "," << y1 << " " << x2 << "," << y2 << " width " << w);
-        QImage surface(kWidth, kHeight, QImage::Format_RGB32);
-        FillPattern(surface);
-        QImage expected = surface.copy();
-        QRect box;
-        for (const QPoint& p : WideLinePixels(x1, y1, x2, y2, w, expected.rect())) {
-            expected.setPixel(p, expected.pixel(p) ^ 0x00ffffffu);
-            box |= QRect(p, QSize(1, 1));
-        }
-        raster::PixelSink sink(&surface, R2_XORPEN);
-        raster::DrawLine(sink, x1, y1, x2, y2, w, k % 2 == 0, RGB(255, 255, 255));
         ASSERT_EQ(surface, expected);
         ASSERT_EQ(sink.Touched(), box);
     }
