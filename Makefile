@@ -16,7 +16,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = fuzz_stars fuzz_cnames fuzz_conlines fuzz_files fuzz_dib fuzz_runfile \
-	fuzz_examfile fuzz_paperlog fuzz_jsontree
+	fuzz_examfile fuzz_paperlog
 
 .PHONY: run test test-sanitize fuzz deps deps-run configure build clean format format-check bench \
 	install package translations

@@ -117,6 +117,16 @@ private:
         const auto [end, error] = std::from_chars(start, m_at, d);
         if (error != std::errc() || end != m_at || !std::isfinite(d))
             return false;
+        // Qt keeps any number that comes out whole and within the 64-bit integers as an integer,
+        // whatever its text ("2.5e3", "-0.0" as 0), and compares integers and doubles in arrays
+        // as different values: so does the tree.
+        constexpr double kIntegerEnd = 9223372036854775808.0; // 2^63
+        if (std::trunc(d) == d && d >= -kIntegerEnd && d < kIntegerEnd) {
+            node.m_integer = true;
+            node.m_whole = static_cast<std::int64_t>(d);
+            node.m_number = double(node.m_whole);
+            return true;
+        }
         node.m_number = d;
         return true;
     }

@@ -57,6 +57,8 @@ TEST(JsonTree, ReadsWhatQtReadsAndHandsBackTheRest) {
         {R"({"n":[0,-0,7,-12,9007199254740993,9223372036854775807,-9223372036854775808]})", true},
         {R"({"n":[18446744073709551616,-0.0,0.1,2.5e-3,1E+2,123456789.123456789e-30]})", true},
         {R"({"n":[1.7976931348623157e308,4.9e-324]})", true},
+        // Whole numbers written as decimals go into arrays as the integers Qt makes of them.
+        {R"({"n":[2555555555555555555.5,2.5e3,-0.0,-9.223372036854775808e18,9.3e18]})", true},
         {R"({"deep":[[[{"a":[{"b":1}]}]]]})", true},
         // Left to Qt: texts beyond plain ASCII, escapes, a key twice, numbers out of the grammar
         // or out of the doubles, another top, anything after it, or nothing.
@@ -86,6 +88,8 @@ TEST(JsonTree, ReadsWhatQtReadsAndHandsBackTheRest) {
         const QJsonDocument qt = QJsonDocument::fromJson(bytes);
         ASSERT_TRUE(qt.isObject()) << c.json;
         EXPECT_TRUE(Same(tree->Root().ToQt(), qt.object())) << c.json;
+        // Qt's own comparison, which holds integers and doubles in arrays apart.
+        EXPECT_EQ(tree->Root().ToQt(), QJsonValue(qt.object())) << c.json;
     }
 }
 
