@@ -106,7 +106,7 @@ bench: deps
 		--benchmark_filter=-BM_MeteorFlight --benchmark_repetitions=$(BENCH_REPETITIONS) \
 		$(BENCH_RUN) $(BENCH_FLAGS)
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 bench/vesk_bench \
-		--benchmark_filter='Redraw|Floor|StarPass' --benchmark_repetitions=$(BENCH_REPETITIONS) \
+		--benchmark_filter='Redraw|Floor' --benchmark_repetitions=$(BENCH_REPETITIONS) \
 		$(BENCH_RUN) $(BENCH_FLAGS)
 	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" \
 		bench/vesk_bench --benchmark_filter=BM_MeteorFlight \
