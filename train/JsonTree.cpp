@@ -72,6 +72,13 @@ private:
     // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, valued as Qt values it: a whole number that
     // fits 64 bits as that integer, anything else as the nearest double, and a number beyond the
     // doubles (or lost below them) left to Qt.
+    static bool Whole(Node& node, std::int64_t n) {
+        node.m_integer = true;
+        node.m_whole = n;
+        node.m_number = double(n);
+        return true;
+    }
+
     bool Number(Node& node) {
         const char* start = m_at;
         if (m_at != m_end && *m_at == '-')
@@ -106,12 +113,8 @@ private:
         if (whole) {
             std::int64_t n = 0;
             const auto [end, error] = std::from_chars(start, m_at, n);
-            if (error == std::errc() && end == m_at) {
-                node.m_integer = true;
-                node.m_whole = n;
-                node.m_number = double(n);
-                return true;
-            }
+            if (error == std::errc() && end == m_at)
+                return Whole(node, n);
         }
         double d = 0.0;
         const auto [end, error] = std::from_chars(start, m_at, d);
@@ -121,12 +124,8 @@ private:
         // whatever its text ("2.5e3", "-0.0" as 0), and compares integers and doubles in arrays
         // as different values: so does the tree.
         constexpr double kIntegerEnd = 9223372036854775808.0; // 2^63
-        if (std::trunc(d) == d && d >= -kIntegerEnd && d < kIntegerEnd) {
-            node.m_integer = true;
-            node.m_whole = static_cast<std::int64_t>(d);
-            node.m_number = double(node.m_whole);
-            return true;
-        }
+        if (std::trunc(d) == d && d >= -kIntegerEnd && d < kIntegerEnd)
+            return Whole(node, static_cast<std::int64_t>(d));
         node.m_number = d;
         return true;
     }
@@ -171,42 +170,20 @@ private:
 
     bool Members(std::size_t index, int depth) {
         m_nodes[index].m_kind = Kind::Object;
-        ++m_at;
-        Skip();
-        if (m_at != m_end && *m_at == '}') {
-            ++m_at;
-            return true;
-        }
-        std::uint32_t count = 0;
-        for (;;) {
+        return Items(index, '}', [&] {
             if (m_at == m_end || *m_at != '"')
                 return false;
             ++m_at;
             std::uint32_t keyAt = 0, keyLength = 0;
-            if (!Text(&keyAt, &keyLength))
-                return false;
-            if (Repeated(index, keyAt, keyLength))
+            if (!Text(&keyAt, &keyLength) || Repeated(index, keyAt, keyLength))
                 return false;
             Skip();
             if (m_at == m_end || *m_at != ':')
                 return false;
             ++m_at;
             Skip();
-            if (!Value(depth + 1, keyAt, keyLength))
-                return false;
-            ++count;
-            Skip();
-            if (m_at != m_end && *m_at == ',') {
-                ++m_at;
-                Skip();
-                continue;
-            }
-            if (m_at == m_end || *m_at != '}')
-                return false;
-            ++m_at;
-            m_nodes[index].m_count = count;
-            return true;
-        }
+            return Value(depth + 1, keyAt, keyLength);
+        });
     }
 
     // Whether the object at index already has the key: Qt's answer to a key given twice is Qt's.
@@ -220,15 +197,21 @@ private:
 
     bool Elements(std::size_t index, int depth) {
         m_nodes[index].m_kind = Kind::Array;
+        return Items(index, ']', [&] { return Value(depth + 1, 0, 0); });
+    }
+
+    // The members or elements of the object or array at index, from its opening bracket to
+    // `close`: each read by item, separated by commas, and counted into its node.
+    template <class Item> bool Items(std::size_t index, char close, Item item) {
         ++m_at;
         Skip();
-        if (m_at != m_end && *m_at == ']') {
+        if (m_at != m_end && *m_at == close) {
             ++m_at;
             return true;
         }
         std::uint32_t count = 0;
         for (;;) {
-            if (!Value(depth + 1, 0, 0))
+            if (!item())
                 return false;
             ++count;
             Skip();
@@ -237,7 +220,7 @@ private:
                 Skip();
                 continue;
             }
-            if (m_at == m_end || *m_at != ']')
+            if (m_at == m_end || *m_at != close)
                 return false;
             ++m_at;
             m_nodes[index].m_count = count;
