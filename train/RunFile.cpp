@@ -290,6 +290,18 @@ public:
             return Fail(key), decltype(v.toArray())();
         return v.toArray();
     }
+    // Appends to out each object of the array at key (at most maxSize of them) as read makes
+    // it, in order, stopping at the first fault.
+    template <class O, class T, class Read>
+    void Objects(const O& o, const char* key, int maxSize, std::vector<T>& out, Read read) {
+        const auto array = Array(o, key, maxSize);
+        out.reserve(out.size() + std::size_t(array.size()));
+        for (const auto& v : array) {
+            if (!Ok())
+                break;
+            out.push_back(read(v.toObject()));
+        }
+    }
     template <class O> std::uint64_t Seed(const O& o, const char* key) {
         bool ok = false;
         const auto v = o.value(QLatin1String(key));
@@ -544,11 +556,8 @@ template <class O> CScore ScoreFromJson(CFieldReader& r, const O& o, int meteors
     s.m_trainsSeen = r.Int(o, "trainsSeen", 0, meteors);
     s.m_trainsMissed = r.Int(o, "trainsMissed", 0, meteors);
     s.m_trainsFalse = r.Int(o, "trainsFalse", 0, meteors);
-    for (const auto& p : r.Array(o, "pairs", meteors + sightings)) {
-        if (!r.Ok())
-            break;
-        s.m_pairs.push_back(PairFromJson(r, p.toObject(), meteors, sightings));
-    }
+    r.Objects(o, "pairs", meteors + sightings, s.m_pairs,
+              [&](const auto& p) { return PairFromJson(r, p, meteors, sightings); });
     return s;
 }
 
@@ -626,20 +635,10 @@ template <class O> std::optional<CRunRecord> RunFromRoot(const O& root, QString*
     run.m_startedUtc = std::int64_t(r.Number(root, "startedUtc", 0.0, kMaxSeconds));
     run.m_durationMs = std::int64_t(r.Number(root, "durationMs", 0.0, kMaxSeconds));
     run.m_settings = SettingsFromJson(r, r.Object(root, "settings"), version);
-    const auto meteors = r.Array(root, "meteors", kMaxRunMeteors);
-    run.m_meteors.reserve(std::size_t(meteors.size()));
-    for (const auto& m : meteors) {
-        if (!r.Ok())
-            break;
-        run.m_meteors.push_back(MeteorFromJson(r, m.toObject()));
-    }
-    const auto log = r.Array(root, "log", kMaxRunSightings);
-    run.m_log.reserve(std::size_t(log.size()));
-    for (const auto& s : log) {
-        if (!r.Ok())
-            break;
-        run.m_log.push_back(SightingFromJson(r, s.toObject()));
-    }
+    r.Objects(root, "meteors", kMaxRunMeteors, run.m_meteors,
+              [&](const auto& m) { return MeteorFromJson(r, m); });
+    r.Objects(root, "log", kMaxRunSightings, run.m_log,
+              [&](const auto& s) { return SightingFromJson(r, s); });
     if (r.Ok() && root.contains("score"))
         run.m_score = ScoreFromJson(r, r.Object(root, "score"), int(run.m_meteors.size()),
                                     int(run.m_log.size()));
