@@ -197,6 +197,10 @@ CHistoryWindow::CHistoryWindow(CRunHistory& history, COpenScore openScore, QWidg
     choiceRow->addWidget(m_progressChoice);
     choiceRow->addStretch(1);
     runsLayout->addLayout(choiceRow);
+    // The plot keeps room for its title, legend, axis names and labels, which the chart
+    // otherwise cuts to "…" when the table leaves it too little height (at scale 2 on a
+    // 1080-pixel screen).
+    m_progress->setMinimumHeight(fontMetrics().height() * 20);
     runsLayout->addWidget(m_progress, 1);
     runsLayout->addWidget(m_problemsHeading);
     runsLayout->addWidget(m_problems);
